@@ -1,0 +1,1 @@
+// The app layer's sources arrive with the scene wiring.

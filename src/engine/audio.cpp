@@ -1,0 +1,63 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::shared_ptr<AudioBackend>& CurrentBackend() {
+  static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
+  return backend;
+}
+}  // namespace
+
+AudioBackend& AudioBackend::Current() { return *CurrentBackend(); }
+
+void AudioBackend::SetCurrent(std::shared_ptr<AudioBackend> backend) {
+  CurrentBackend() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+}
+
+void NullAudioBackend::Play(const AudioSource& source) {
+  played_.push_back({source.clip, source.volume, source.loop});
+}
+
+void NullAudioBackend::PlayOneShot(const std::string& clip, float volume) { played_.push_back({clip, volume, false}); }
+
+void NullAudioBackend::Stop(const AudioSource&) {}
+
+void AudioSource::Play() {
+  if (clip.empty() || !isActiveAndEnabled()) return;
+  playing_ = true;
+  if (!mute) AudioBackend::Current().Play(*this);
+}
+
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  AudioBackend::Current().Stop(*this);
+}
+
+void AudioSource::PlayOneShot(const std::string& oneShotClip, float oneShotVolume) {
+  if (oneShotClip.empty() || mute || !isActiveAndEnabled()) return;
+  AudioBackend::Current().PlayOneShot(oneShotClip, oneShotVolume * volume);
+}
+
+void AudioSource::SetVolume(float value) {
+  volume = std::clamp(value, 0.0f, 1.0f);
+  if (playing_) AudioBackend::Current().SetSourceVolume(*this);
+}
+
+void AudioSource::Start() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+void AudioListener::SetVolume(float value) {
+  volume_ = std::clamp(value, 0.0f, 1.0f);
+  AudioBackend::Current().SetListenerVolume(volume_);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace engine {
+
+class AudioSource;
+
+// Where sound goes: the SDL mixer in the window, or the recording null backend headless.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void Play(const AudioSource& source) = 0;
+  virtual void PlayOneShot(const std::string& clip, float volume) = 0;
+  virtual void Stop(const AudioSource& source) = 0;
+  virtual void SetSourceVolume(const AudioSource& source) = 0;
+  virtual void SetListenerVolume(float volume) = 0;
+
+  static AudioBackend& Current();
+  static void SetCurrent(std::shared_ptr<AudioBackend> backend);
+};
+
+// Records every sound played so tests can read it; plays nothing.
+class NullAudioBackend : public AudioBackend {
+ public:
+  struct Played {
+    std::string clip;
+    float volume;
+    bool loop;
+  };
+  void Play(const AudioSource& source) override;
+  void PlayOneShot(const std::string& clip, float volume) override;
+  void Stop(const AudioSource& source) override;
+  void SetSourceVolume(const AudioSource&) override {}
+  void SetListenerVolume(float) override {}
+  const std::vector<Played>& played() const { return played_; }
+  void Clear() { played_.clear(); }
+
+ private:
+  std::vector<Played> played_;
+};
+
+// A sound on a scene object; `clip` is a sound resource name ("Sounds/swap").
+class AudioSource : public Component {
+ public:
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+  bool mute = false;
+
+  void Play();
+  void Stop();
+  void PlayOneShot(const std::string& oneShotClip, float oneShotVolume = 1);
+  void SetVolume(float value);
+  bool isPlaying() const { return playing_; }
+
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  bool playing_ = false;
+};
+
+// The global listener volume (0 mutes everything).
+class AudioListener {
+ public:
+  static float volume() { return volume_; }
+  static void SetVolume(float value);
+
+ private:
+  static inline float volume_ = 1;
+};
+
+}  // namespace engine

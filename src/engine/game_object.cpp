@@ -1,0 +1,124 @@
+#include "engine/game_object.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  bool nowActive = activeInHierarchy();
+  if (wasActive != nowActive) PropagateActivation(nowActive);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+  if (destroyed_) return;
+  // Components added by these hooks are handled by Attach itself.
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components_[i].get();
+    if (component->destroyed_) continue;
+    if (nowActive) {
+      if (!component->awoken_) {
+        component->awoken_ = true;
+        component->Awake();
+      }
+      if (component->enabled_ && !component->enabledHookCalled_ && !component->destroyed_ && activeInHierarchy()) {
+        component->enabledHookCalled_ = true;
+        component->OnEnable();
+      }
+    } else {
+      // The engine it models stops an object's routines when it is deactivated.
+      World::Current().routines().StopAllOf(component);
+      if (component->enabledHookCalled_) {
+        component->enabledHookCalled_ = false;
+        component->OnDisable();
+      }
+    }
+  }
+  std::vector<Transform*> children = transform_.children();
+  for (Transform* child : children) {
+    if (child->gameObject()->activeSelf_) child->gameObject()->PropagateActivation(nowActive);
+  }
+}
+
+void GameObject::OnParentChanged(bool wasActive) {
+  if (transform_.parent()) sceneHandle_ = transform_.parent()->gameObject()->sceneHandle_;
+  // Moving under an inactive parent (or out of one) switches the subtree like SetActive.
+  bool nowActive = activeInHierarchy();
+  if (wasActive != nowActive) PropagateActivation(nowActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  World::Current().RegisterComponent(raw);
+  if (activeInHierarchy()) {
+    raw->awoken_ = true;
+    raw->Awake();
+    if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy() && !raw->enabledHookCalled_) {
+      raw->enabledHookCalled_ = true;
+      raw->OnEnable();
+    }
+  }
+}
+
+GameObject* GameObject::Create(std::string objectName, Transform* parent) {
+  GameObject* object = World::Current().AdoptObject(std::make_unique<GameObject>(std::move(objectName)));
+  if (parent) object->transform_.SetParent(parent, false);
+  return object;
+}
+
+GameObject* GameObject::Find(std::string_view objectName) {
+  size_t slash = objectName.find('/');
+  std::string_view head = objectName.substr(0, slash);
+  for (const auto& object : World::Current().objects()) {
+    if (object->destroyed_ || object->name != head || !object->activeInHierarchy()) continue;
+    if (slash == std::string_view::npos) return object.get();
+    if (object->transform_.parent()) continue;  // a path starts at a root
+    if (Transform* found = object->transform_.Find(objectName.substr(slash + 1));
+        found && found->gameObject()->activeInHierarchy())
+      return found->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view objectTag) {
+  for (const auto& object : World::Current().objects()) {
+    if (!object->destroyed_ && object->tag == objectTag && object->activeInHierarchy()) return object.get();
+  }
+  return nullptr;
+}
+
+void GameObject::Destroy(GameObject* object, float delay) { World::Current().MarkForDestruction(object, delay); }
+
+void GameObject::Destroy(Component* component) { World::Current().MarkForDestruction(component); }
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  Transform* root = &object->transform_;
+  while (root->parent()) root = root->parent();
+  // Scene handle 0 is the kept scene; the whole tree moves with its root.
+  std::vector<Transform*> stack{root};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject()->sceneHandle_ = 0;
+    for (Transform* child : t->children()) stack.push_back(child);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/input.h"
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+
+namespace engine {
+
+namespace {
+Ref<Button> pressedButton;
+
+Button* ButtonOf(UIElement* element) {
+  if (!element) return nullptr;
+  return element->gameObject()->GetComponentInParent<Button>();
+}
+}  // namespace
+
+UIElement* RaycastUI(Vector2 canvasPoint) {
+  auto elements = UIElementsInDrawOrder();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    UIElement* element = *it;
+    if (element->raycastTarget && element->CanvasRect().Contains(canvasPoint)) return element;
+  }
+  return nullptr;
+}
+
+void Input::Queue(PointerEvent event) { queue_.push_back(event); }
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && downThisFrame_; }
+bool Input::GetMouseButton(int button) { return button == 0 && held_; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && upThisFrame_; }
+Vector3 Input::mousePosition() { return {position_.x, position_.y, 0}; }
+
+bool Input::IsPointerOverUI() { return RaycastUI(ScreenToCanvas(position_)) != nullptr; }
+
+void Input::ApplyQueued() {
+  downThisFrame_ = false;
+  upThisFrame_ = false;
+  while (!queue_.empty()) {
+    PointerEvent event = queue_.front();
+    queue_.pop_front();
+    position_ = event.screen;
+    if (event.type == PointerEventType::Down) {
+      held_ = true;
+      downThisFrame_ = true;
+      Button* button = ButtonOf(RaycastUI(ScreenToCanvas(position_)));
+      pressedButton = button;
+      if (button) button->pressed = true;
+      return;
+    }
+    if (event.type == PointerEventType::Up) {
+      held_ = false;
+      upThisFrame_ = true;
+      Button* pressed = pressedButton.get();
+      pressedButton = nullptr;
+      if (pressed) {
+        pressed->pressed = false;
+        if (ButtonOf(RaycastUI(ScreenToCanvas(position_))) == pressed) pressed->Click();
+      }
+      return;
+    }
+  }
+}
+
+void Input::Reset() {
+  queue_.clear();
+  held_ = downThisFrame_ = upThisFrame_ = false;
+  position_ = {};
+  pressedButton = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Button;
+
+enum class PointerEventType { Down, Move, Up };
+
+struct PointerEvent {
+  PointerEventType type;
+  Vector2 screen;  // pixels, origin at the bottom left
+};
+
+// Pointer input (mouse as touch). Front ends and the sim queue events; the world applies
+// them at the start of a frame. A press or release is seen for exactly one frame: the
+// queue stops at each press or release, so the rest waits for the next frame.
+class Input {
+ public:
+  static void Queue(PointerEvent event);
+  static bool GetMouseButtonDown(int button = 0);
+  static bool GetMouseButton(int button = 0);
+  static bool GetMouseButtonUp(int button = 0);
+  static Vector3 mousePosition();
+  static int touchCount() { return held_ ? 1 : 0; }
+  // The pointer is over an interface element that takes hits.
+  static bool IsPointerOverUI();
+  static bool hasPendingEvents() { return !queue_.empty(); }
+
+  // Step 1 of a frame: applies queued events and runs button taps.
+  static void ApplyQueued();
+  static void Reset();
+
+ private:
+  static inline std::deque<PointerEvent> queue_;
+  static inline Vector2 position_;
+  static inline bool held_ = false;
+  static inline bool downThisFrame_ = false;
+  static inline bool upThisFrame_ = false;
+};
+
+// The interface element under a canvas point that takes hits (topmost first), or null.
+class UIElement;
+UIElement* RaycastUI(Vector2 canvasPoint);
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+
+namespace engine {
+
+Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
+  if (!routine.valid()) return {};
+  auto entry = std::make_shared<RoutineEntry>();
+  entry->order = nextOrder_++;
+  entry->owner = owner;
+  entry->ownerLife = owner ? owner->life() : nullptr;
+  entry->root = std::move(routine);
+  entry->root.handle_.promise().entry = entry.get();
+  entry->leaf = entry->root.handle_;
+  entries_.push_back(entry);
+  // Like the engine it models, a started routine runs at once up to its first wait.
+  Resume(*entry);
+  return Coroutine(entry);
+}
+
+void RoutineScheduler::Stop(const Coroutine& routine) {
+  if (!routine.entry()) return;
+  routine.entry()->stopped = true;
+  needsSweep_ = true;
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+  for (auto& entry : entries_) {
+    if (entry->owner == owner) entry->stopped = true;
+  }
+  needsSweep_ = true;
+}
+
+void RoutineScheduler::Resume(RoutineEntry& entry) {
+  entry.wait = WaitKind::None;
+  entry.condition = nullptr;
+  entry.running = true;
+  entry.leaf.resume();
+  entry.running = false;
+  if (entry.done || entry.stopped) needsSweep_ = true;
+}
+
+bool RoutineScheduler::IsDue(RoutineEntry& entry) const {
+  if (entry.done || entry.stopped || entry.running) return false;
+  if (!entry.ownerLife || !entry.ownerLife->alive) return false;
+  if (Time::frameCount() <= entry.registeredFrame) return false;
+  switch (entry.wait) {
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledSeconds:
+      return Time::scaledTicks() >= entry.wakeTick;
+    case WaitKind::RealtimeSeconds:
+      return Time::unscaledTicks() >= entry.wakeTick;
+    case WaitKind::Condition:
+      return entry.condition && entry.condition();
+    case WaitKind::None:
+    case WaitKind::EndOfFrame:
+      return false;
+  }
+  return false;
+}
+
+void RoutineScheduler::ResumeDue() {
+  due_.clear();
+  for (auto& entry : entries_) {
+    if (IsDue(*entry)) due_.push_back(entry);
+  }
+  auto wakeKey = [](const RoutineEntry& entry) {
+    return entry.wait == WaitKind::ScaledSeconds ? entry.wakeTick : Time::scaledTicks();
+  };
+  std::stable_sort(due_.begin(), due_.end(), [&](const auto& a, const auto& b) {
+    int64_t ka = wakeKey(*a), kb = wakeKey(*b);
+    return ka != kb ? ka < kb : a->order < b->order;
+  });
+  for (auto& entry : due_) {
+    // A routine resumed earlier in this pass may have stopped this one.
+    if (!entry->stopped && !entry->done && entry->ownerLife->alive) Resume(*entry);
+  }
+  due_.clear();
+  Sweep();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  due_.clear();
+  for (auto& entry : entries_) {
+    if (entry->wait == WaitKind::EndOfFrame && !entry->done && !entry->stopped && entry->ownerLife &&
+        entry->ownerLife->alive)
+      due_.push_back(entry);
+  }
+  for (auto& entry : due_) {
+    if (!entry->stopped && !entry->done && entry->wait == WaitKind::EndOfFrame) Resume(*entry);
+  }
+  due_.clear();
+  Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+  bool anyDeadOwner = std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) {
+    return !entry->ownerLife || !entry->ownerLife->alive;
+  });
+  if (!needsSweep_ && !anyDeadOwner) return;
+  needsSweep_ = false;
+  // Entries still running (a routine that stopped itself) are freed on a later sweep.
+  std::vector<std::shared_ptr<RoutineEntry>> finished;
+  auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& entry) {
+    bool over = entry->done || entry->stopped || !entry->ownerLife || !entry->ownerLife->alive;
+    return !over || entry->running;
+  });
+  for (auto it = keep; it != entries_.end(); ++it) {
+    (*it)->stopped = true;
+    finished.push_back(std::move(*it));
+  }
+  entries_.erase(keep, entries_.end());
+  // Destroying a routine frame can run destructors that start or stop routines.
+  for (auto& entry : finished) entry->root = Routine();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class SpriteRenderer;
+class Image;
+class Text;
+
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+};
+
+// Maps linear progress t in [0, 1] through the ease (0 -> 0, 1 -> 1; back and elastic overshoot).
+float Evaluate(Ease ease, float t);
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+struct TweenState;
+
+// A handle to a running tween. Setters return the handle so calls chain:
+//   tween::Move(t, target, 0.3f).SetEase(Ease::OutQuad).OnComplete([] { ... });
+// A killed or finished tween's handle stays valid and reports !IsActive().
+class Tween {
+ public:
+  Tween() = default;
+  explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
+
+  Tween& SetEase(Ease ease);
+  // loops: total number of cycles, -1 for endless.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& SetDelay(float seconds);
+  // Runs on unscaled time (ignores Time::timeScale), like UI animations during a pause.
+  Tween& SetUpdate(bool ignoreTimeScale);
+  Tween& OnStart(std::function<void()> callback);
+  Tween& OnUpdate(std::function<void()> callback);
+  Tween& OnStepComplete(std::function<void()> callback);  // end of every loop cycle
+  Tween& OnComplete(std::function<void()> callback);
+  Tween& OnKill(std::function<void()> callback);
+
+  // Stops the tween; with complete=true it first jumps to its end value and fires OnComplete.
+  void Kill(bool complete = false);
+  // Jumps to the end value and completes (endless loops end at the end of the current cycle).
+  void Complete();
+  bool IsActive() const;
+  bool IsComplete() const;
+  float Elapsed() const;
+  float Duration() const;
+
+  // co_await tween.WaitForCompletion() in a routine: resumes once the tween ended.
+  WaitUntil WaitForCompletion() const;
+
+  const std::shared_ptr<TweenState>& state() const { return state_; }
+
+ private:
+  std::shared_ptr<TweenState> state_;
+};
+
+// Advances every tween once a frame, in creation order, and fires their callbacks.
+class TweenManager {
+ public:
+  TweenManager();
+  ~TweenManager();
+  Tween Add(std::shared_ptr<TweenState> state);
+  void Advance();
+  // Kills every tween whose target is this object (done when the object is destroyed).
+  int KillTarget(const GameObject* target, bool complete = false);
+  void KillAll();
+  size_t activeCount() const;
+
+ private:
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+  std::vector<std::shared_ptr<TweenState>> added_;  // created during Advance, joined after it
+  bool advancing_ = false;
+};
+
+// Tween factories. The target object is the one the tween is killed with.
+namespace tween {
+
+// A generic tween of a float from its current value to `to`.
+Tween To(GameObject* target, std::function<float()> getter, std::function<void(float)> setter, float to,
+         float duration);
+Tween Move(Transform& transform, Vector3 to, float duration);
+Tween LocalMove(Transform& transform, Vector3 to, float duration);
+// Moves through the points in order (linear segments, time shared by segment length).
+Tween Path(Transform& transform, std::vector<Vector3> points, float duration);
+Tween Scale(Transform& transform, Vector3 to, float duration);
+Tween Scale(Transform& transform, float to, float duration);
+// Scale punch: oscillates around the start scale by `punch`, `vibrato` times, ending where it began.
+Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween RotateZ(Transform& transform, float toDegrees, float duration);
+Tween Fade(SpriteRenderer& renderer, float toAlpha, float duration);
+Tween Fade(Image& image, float toAlpha, float duration);
+Tween Fade(Text& text, float toAlpha, float duration);
+Tween Color(SpriteRenderer& renderer, engine::Color to, float duration);
+Tween FillAmount(Image& image, float to, float duration);
+// Calls `callback` after `delay` seconds; killed with `target` when one is given.
+Tween DelayedCall(float delay, std::function<void()> callback, GameObject* target = nullptr);
+
+}  // namespace tween
+
+}  // namespace engine

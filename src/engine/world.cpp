@@ -1,0 +1,231 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/component.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World(WorldOptions options) : options_(options), previous_(currentWorld), tweens_(std::make_unique<TweenManager>()) {
+  currentWorld = this;
+  Time::Reset(kTicksPerSecond / (options_.stepHz > 0 ? options_.stepHz : 60));
+  Random::Shared().Seed(options_.seed);
+  Input::Reset();
+}
+
+World::~World() {
+  // Free everything without running game hooks: the world is going away.
+  for (auto& object : objects_) object->destroyed_ = true;
+  tweens_->KillAll();
+  objects_.clear();
+  currentWorld = previous_;
+}
+
+World& World::Current() { return *currentWorld; }
+bool World::Exists() { return currentWorld != nullptr; }
+
+void World::StepFrames(int64_t frames) {
+  for (int64_t i = 0; i < frames; ++i) Step();
+}
+
+void World::Step() {
+  Time::Advance();
+  Input::ApplyQueued();
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
+    auto hook = frameStartHooks_[i].second;  // a hook may remove itself
+    if (hook) hook();
+  }
+  RunStarts();
+  RunUpdates();
+  routines_.ResumeDue();
+  tweens_->Advance();
+  routines_.ResumeEndOfFrame();
+  RunDestructions();
+  if (pendingSceneLoad_) {
+    auto load = std::move(pendingSceneLoad_);
+    pendingSceneLoad_ = nullptr;
+    load();
+  }
+}
+
+int World::AddFrameStartHook(std::function<void()> hook) {
+  int token = nextHookToken_++;
+  frameStartHooks_.emplace_back(token, std::move(hook));
+  return token;
+}
+
+void World::RemoveFrameStartHook(int token) {
+  for (auto& [id, hook] : frameStartHooks_) {
+    if (id == token) hook = nullptr;
+  }
+  std::erase_if(frameStartHooks_, [](const auto& pair) { return !pair.second; });
+}
+
+GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
+  object->creationOrder_ = nextCreationOrder_++;
+  object->sceneHandle_ = activeSceneHandle_;
+  objects_.push_back(std::move(object));
+  return objects_.back().get();
+}
+
+void World::RegisterComponent(Component* component) {
+  component->creationOrder_ = nextCreationOrder_++;
+  components_.push_back(component);
+  pendingStarts_.push_back(component);
+}
+
+void World::RunStarts() {
+  if (pendingStarts_.empty()) return;
+  // Start may create components; those wait for the next frame.
+  std::vector<Component*> batch;
+  batch.swap(pendingStarts_);
+  for (Component* component : batch) {
+    if (component->destroyed_) continue;
+    if (!component->awoken_ || !component->isActiveAndEnabled()) {
+      pendingStarts_.push_back(component);  // started once it becomes active
+      continue;
+    }
+    component->started_ = true;
+    component->Start();
+  }
+}
+
+void World::RunUpdates() {
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
+      component->FixedUpdate();
+  }
+  count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
+      component->Update();
+  }
+}
+
+void World::MarkForDestruction(GameObject* object, float delay) {
+  if (!object || object->destroyed_) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Time::scaledTicks() + SecondsToTicks(delay), Ref<GameObject>(object)});
+    return;
+  }
+  object->destroyed_ = true;
+  objectsToDestroy_.push_back(object);
+}
+
+void World::MarkForDestruction(Component* component) {
+  if (!component || component->destroyed_) return;
+  component->destroyed_ = true;
+  componentsToDestroy_.push_back(component);
+}
+
+void World::RunDestructions() {
+  for (auto& delayed : delayedDestroys_) {
+    if (delayed.object && Time::scaledTicks() >= delayed.dueTick) MarkForDestruction(delayed.object.get(), 0);
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; });
+  if (objectsToDestroy_.empty() && componentsToDestroy_.empty()) return;
+
+  // Hooks run first (OnDestroy may destroy more, so loop), then everything is freed at once.
+  std::unordered_set<const GameObject*> doomedObjects;
+  std::unordered_set<const Component*> doomedComponents;
+  while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
+    std::vector<Component*> components;
+    components.swap(componentsToDestroy_);
+    for (Component* component : components) {
+      if (component->gameObject_->destroyed_) continue;  // goes with its object
+      RetireComponent(*component);
+      doomedComponents.insert(component);
+    }
+    std::vector<GameObject*> objects;
+    objects.swap(objectsToDestroy_);
+    for (GameObject* object : objects) RetireObject(*object, doomedObjects, doomedComponents);
+  }
+
+  auto doomed = [&](const Component* c) { return doomedComponents.count(c) > 0; };
+  std::erase_if(components_, doomed);
+  std::erase_if(pendingStarts_, doomed);
+  for (auto& object : objects_) {
+    if (!doomedObjects.count(object.get())) {
+      std::erase_if(object->components_, [&](const auto& c) { return doomed(c.get()); });
+    } else if (object->transform_.parent() && !doomedObjects.count(object->transform_.parent()->gameObject())) {
+      object->transform_.DetachFromParent();
+    }
+  }
+  std::erase_if(objects_, [&](const auto& object) { return doomedObjects.count(object.get()) > 0; });
+}
+
+void World::RetireComponent(Component& component) {
+  component.destroyed_ = true;
+  if (component.enabledHookCalled_) {
+    component.enabledHookCalled_ = false;
+    component.OnDisable();
+  }
+  routines_.StopAllOf(&component);
+  if (component.awoken_) component.OnDestroy();
+}
+
+void World::RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
+                         std::unordered_set<const Component*>& doomedComponents) {
+  if (!doomedObjects.insert(&object).second) return;
+  object.destroyed_ = true;
+  // Children go first, then the object itself.
+  std::vector<Transform*> children = object.transform_.children();
+  for (Transform* child : children) RetireObject(*child->gameObject(), doomedObjects, doomedComponents);
+  for (auto& component : object.components_) {
+    if (doomedComponents.insert(component.get()).second) RetireComponent(*component);
+  }
+  tweens_->KillTarget(&object);
+}
+
+void World::DestroyNow(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  object->destroyed_ = true;
+  objectsToDestroy_.push_back(object);
+  RunDestructions();
+}
+
+void World::DestroyAllExceptKept() {
+  std::vector<GameObject*> roots;
+  for (auto& object : objects_) {
+    if (!object->transform_.parent() && object->sceneHandle_ != 0) roots.push_back(object.get());
+  }
+  for (GameObject* root : roots) MarkForDestruction(root, 0);
+  RunDestructions();
+}
+
+void World::ForEachAwakeComponent(const std::function<void(Component&)>& action) {
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component && component->awoken_ && !component->destroyed_) action(*component);
+  }
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachAwakeComponent([&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  ForEachAwakeComponent([&](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit() {
+  quitting_ = true;
+  ForEachAwakeComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/routine_scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class TweenManager;
+
+struct WorldOptions {
+  int stepHz = 60;         // the fixed step of the frame clock
+  uint64_t seed = 0;       // seeds Random::Shared()
+};
+
+// Owns every scene object and runs the frame. One frame, always in this order:
+//  1. frame-start hooks (queued input, main-thread posts)
+//  2. Start of components created since the last frame
+//  3. FixedUpdate, then Update of every active component, in creation order
+//  4. routines whose wait is over (by wake time, then start order)
+//  5. tweens and their callbacks (creation order)
+//  6. end-of-frame waits
+//  7. destruction of what was destroyed during the frame; a requested scene load
+//  8. draw (by the front end, outside Step)
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool Exists();
+
+  // Advances the clock by one step and runs one frame.
+  void Step();
+  // Runs `frames` frames.
+  void StepFrames(int64_t frames);
+
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return *tweens_; }
+
+  // Called at the start of every frame, in registration order; returns a token for removal.
+  int AddFrameStartHook(std::function<void()> hook);
+  void RemoveFrameStartHook(int token);
+
+  // Application events, relayed to every component that is awake.
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+  bool isQuitting() const { return quitting_; }
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  size_t liveObjectCount() const { return objects_.size(); }
+
+  // Internal to the engine: object and component registry.
+  GameObject* AdoptObject(std::unique_ptr<GameObject> object);
+  void RegisterComponent(Component* component);
+  void MarkForDestruction(GameObject* object, float delay);
+  void MarkForDestruction(Component* component);
+  void RequestSceneLoad(std::function<void()> load) { pendingSceneLoad_ = std::move(load); }
+  void DestroyAllExceptKept();
+  void DestroyNow(GameObject* object);
+  int activeSceneHandle() const { return activeSceneHandle_; }
+  void SetActiveSceneHandle(int handle) { activeSceneHandle_ = handle; }
+
+ private:
+  void RunStarts();
+  void RunUpdates();
+  void RunDestructions();
+  void RetireComponent(Component& component);
+  void RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
+                    std::unordered_set<const Component*>& doomedComponents);
+  void ForEachAwakeComponent(const std::function<void(Component&)>& action);
+
+  WorldOptions options_;
+  World* previous_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; freed entries are null until compacted
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> objectsToDestroy_;
+  std::vector<Component*> componentsToDestroy_;
+  struct DelayedDestroy {
+    int64_t dueTick;
+    Ref<GameObject> object;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::pair<int, std::function<void()>>> frameStartHooks_;
+  int nextHookToken_ = 1;
+  RoutineScheduler routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::function<void()> pendingSceneLoad_;
+  uint64_t nextCreationOrder_ = 1;
+  int activeSceneHandle_ = 1;
+  bool quitting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string label) : label_(std::move(label)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override {
+    if (Time::frameCount() <= 2) Note("Update");
+  }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const std::string& hook) { journal->push_back(label_ + "." + hook); }
+  std::string label_;
+};
+
+struct WorldTest : ::testing::Test {
+  WorldTest() { journal = &lines; }
+  ~WorldTest() override { journal = nullptr; }
+  std::vector<std::string> lines;
+  World world;
+};
+
+TEST_F(WorldTest, LifecycleHooksRunInOrder) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Probe>("a");
+  GameObject* b = GameObject::Create("b");
+  b->SetActive(false);
+  b->AddComponent<Probe>("b");
+  EXPECT_EQ(lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  world.Step();
+  b->SetActive(true);
+  world.Step();
+  Ref<GameObject> aRef = a;
+  GameObject::Destroy(a);
+  // The object lives to the end of the frame, but searches no longer see it.
+  EXPECT_TRUE(aRef);
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+  world.Step();
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable",
+                                             "b.Start", "a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(WorldTest, RefsReadNullOnceTheObjectIsFreed) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", &parent->transform());
+  Ref<GameObject> parentRef = parent, childRef = child;
+  Ref<Probe> probe = child->AddComponent<Probe>("c");
+  GameObject::Destroy(parent);
+  EXPECT_TRUE(childRef);
+  world.Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(world.liveObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, FindByNameAndPathSkipsInactiveObjects) {
+  GameObject* root = GameObject::Create("Canvas");
+  GameObject* popup = GameObject::Create("TargetPopup(Clone)", &root->transform());
+  GameObject::Create("Title", &popup->transform());
+  EXPECT_EQ(GameObject::Find("TargetPopup(Clone)"), popup);
+  EXPECT_NE(GameObject::Find("Canvas/TargetPopup(Clone)/Title"), nullptr);
+  EXPECT_EQ(GameObject::Find("TargetPopup(Clone)/Title"), nullptr);  // a path starts at a root
+  root->SetActive(false);
+  EXPECT_EQ(GameObject::Find("TargetPopup(Clone)"), nullptr);
+}
+
+TEST_F(WorldTest, TransformsComposeParentScaleAndKeepWorldPositionOnReparent) {
+  GameObject* board = GameObject::Create("Board");
+  board->transform().localPosition = {1, 2, 0};
+  board->transform().localScale = {2, 2, 1};
+  GameObject* node = GameObject::Create("Node", &board->transform());
+  node->transform().localPosition = {0.5f, -1, 0};
+  EXPECT_EQ(node->transform().position(), Vector3(2, 0, 0));
+  node->transform().SetParent(nullptr);
+  EXPECT_EQ(node->transform().position(), Vector3(2, 0, 0));
+  EXPECT_EQ(node->transform().lossyScale(), Vector3(2, 2, 1));
+}
+
+TEST_F(WorldTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
+  SceneManager::Clear();
+  int built = 0;
+  SceneManager::RegisterScene("map", [&] {
+    ++built;
+    GameObject::Create("MapScene");
+  });
+  GameObject* kept = GameObject::Create("LevelLoader");
+  GameObject::DontDestroyOnLoad(kept);
+  GameObject::Create("Board");
+  std::string loaded;
+  SceneManager::AddSceneLoadedListener([&](const std::string& name) { loaded = name; });
+  ASSERT_TRUE(SceneManager::LoadScene("map"));
+  EXPECT_EQ(built, 0);  // loads at the end of the frame
+  world.Step();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(loaded, "map");
+  EXPECT_NE(GameObject::Find("LevelLoader"), nullptr);
+  EXPECT_NE(GameObject::Find("MapScene"), nullptr);
+  EXPECT_EQ(GameObject::Find("Board"), nullptr);
+  EXPECT_FALSE(SceneManager::LoadScene("nowhere"));
+  SceneManager::Clear();
+}
+
+TEST_F(WorldTest, EachPressAndReleaseIsSeenForOneFrame) {
+  Input::Queue({PointerEventType::Down, {10, 10}});
+  Input::Queue({PointerEventType::Move, {20, 10}});
+  Input::Queue({PointerEventType::Up, {30, 10}});
+  world.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown());
+  EXPECT_TRUE(Input::GetMouseButton());
+  world.Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp());
+  EXPECT_FALSE(Input::GetMouseButton());
+  EXPECT_EQ(Input::mousePosition().x, 30);
+  world.Step();
+  EXPECT_FALSE(Input::GetMouseButtonUp());
+}
+
+TEST_F(WorldTest, SameInputsGiveTheSameFrames) {
+  auto run = [] {
+    World replay(WorldOptions{60, 7});
+    GameObject* o = GameObject::Create("o");
+    struct Mover : Component {
+      void Update() override { transform().localPosition.x += Time::deltaTime() * 3.3f; }
+    };
+    o->AddComponent<Mover>();
+    replay.StepFrames(1000);
+    return std::make_pair(o->transform().localPosition.x, Time::time());
+  };
+  auto first = run();
+  auto second = run();
+  EXPECT_EQ(first, second);
+  EXPECT_FLOAT_EQ(second.second, 1000.0f / 60.0f);
+}
+
+}  // namespace
