@@ -1,0 +1,224 @@
+#include "game/level_file_parser.h"
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "game/level_json_values.h"
+#include "game/level_loader.h"
+#include "game/level_properties_reader.h"
+#include "game/text_values.h"
+#include "game/tile_names.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+using level_json::Fail;
+using level_json::IntegerOf;
+using level_json::Problem;
+using level_json::Quoted;
+using level_json::Shown;
+
+// Larger boards are certainly broken data; the bound also keeps cell orders far from overflow.
+constexpr int32_t kMaxSide = 100;
+
+std::string CellText(size_t order, int32_t column) {
+  auto i = static_cast<int32_t>(order) / column;
+  auto j = static_cast<int32_t>(order) % column;
+  return "cell " + std::to_string(order) + " (row " + std::to_string(i) + ", column " + std::to_string(j) +
+         ")";
+}
+
+int32_t ReadSize(const json& map, const char* key) {
+  auto found = map.find(key);
+  if (found == map.end()) Fail("the map has no " + Quoted(key));
+  std::optional<int32_t> value = IntegerOf(*found);
+  if (!value) Fail(Quoted(key) + " is not a whole number: " + Shown(*found));
+  if (*value < 1 || *value > kMaxSide) {
+    Fail(Quoted(key) + " must be 1 ... " + std::to_string(kMaxSide) + ", got " + std::to_string(*value));
+  }
+  return *value;
+}
+
+// Tile id (decimal text) -> tile name, from the first tile set.
+std::map<std::string, std::string> ReadTileNames(const json& map) {
+  auto tilesets = map.find("tilesets");
+  if (tilesets == map.end() || !tilesets->is_array() || tilesets->empty()) {
+    Fail("the map has no \"tilesets\" list with a tile set in it");
+  }
+  const json& tileset = tilesets->front();
+  auto tiles = tileset.is_object() ? tileset.find("tiles") : tileset.end();
+  if (!tileset.is_object() || tiles == tileset.end() || !tiles->is_object()) {
+    Fail("the first tile set has no \"tiles\" object");
+  }
+  std::map<std::string, std::string> names;
+  for (const auto& [id, tile] : tiles->items()) {
+    std::optional<int32_t> number = TextValues::ParseInt32(id);
+    if (!number || *number < 0) Fail("tile id " + Quoted(id) + " is not a whole number of 0 or more");
+    auto image = tile.is_object() ? tile.find("image") : tile.end();
+    if (!tile.is_object() || image == tile.end() || !image->is_string()) {
+      Fail("tile " + id + " has no \"image\" text");
+    }
+    std::string name = TileNames::NameFromImage(image->get_ref<const std::string&>());
+    if (name.empty()) Fail("tile " + id + " has an image path without a file name: " + Shown(*image));
+    // Ids are kept in their plain decimal form, the form grid values are looked up by.
+    names.emplace(std::to_string(*number), std::move(name));
+  }
+  return names;
+}
+
+// The grid values of one layer, checked for number and count.
+std::vector<int32_t> ReadLayerValues(const json& layer, std::string_view name, size_t cells) {
+  auto data = layer.find("data");
+  if (data == layer.end() || !data->is_array()) Fail("layer " + Quoted(name) + " has no \"data\" list");
+  if (data->size() != cells) {
+    Fail("layer " + Quoted(name) + " has " + std::to_string(data->size()) + " values, the board has " +
+         std::to_string(cells) + " cells");
+  }
+  std::vector<int32_t> values;
+  values.reserve(cells);
+  for (size_t k = 0; k < data->size(); ++k) {
+    std::optional<int32_t> value = IntegerOf((*data)[k]);
+    if (!value) {
+      Fail("layer " + Quoted(name) + " value " + std::to_string(k) +
+           " is not a whole number: " + Shown((*data)[k]));
+    }
+    values.push_back(*value);
+  }
+  return values;
+}
+
+template <typename E>
+using Lookup = std::optional<E> (*)(std::string_view);
+
+// Grid values -> kinds of the layer. 0 is an empty cell; any other value must name a tile of
+// this layer's kind.
+template <typename E>
+std::vector<E> ConvertLayer(const std::vector<int32_t>& values,
+                            const std::map<std::string, std::string>& names, Lookup<E> lookup,
+                            std::string_view layer, std::string_view noun, int32_t column) {
+  std::vector<E> kinds;
+  kinds.reserve(values.size());
+  for (size_t k = 0; k < values.size(); ++k) {
+    int32_t value = values[k];
+    if (value == 0) {
+      kinds.push_back(static_cast<E>(0));
+      continue;
+    }
+    std::string where = "layer " + Quoted(layer) + ", " + CellText(k, column);
+    if (value < 0) Fail(where + ": grid value " + std::to_string(value) + " is negative");
+    auto name = names.find(std::to_string(int64_t{value} - 1));
+    if (name == names.end()) {
+      Fail(where + ": grid value " + std::to_string(value) + " names tile id " +
+           std::to_string(int64_t{value} - 1) + ", which the tile set does not define");
+    }
+    std::optional<E> kind = lookup(name->second);
+    if (!kind) Fail(where + ": tile " + Quoted(name->second) + " is not " + std::string(noun));
+    kinds.push_back(*kind);
+  }
+  return kinds;
+}
+
+// A turned board turns its markers with it: column c becomes column - 1 - c, cell o becomes
+// cells - 1 - o.
+void TurnMarkers(LevelLoader& level) {
+  auto turnColumns = [&](std::vector<int32_t>& markers) {
+    for (int32_t& marker : markers) marker = level.column - 1 - marker;
+  };
+  turnColumns(level.gingerbreadMarkers);
+  turnColumns(level.collectibleCollectColumnMarkers);
+  turnColumns(level.collectibleGenerateMarkers);
+  for (int32_t& marker : level.collectibleCollectNodeMarkers) marker = level.row * level.column - 1 - marker;
+}
+
+struct LayerReader {
+  const std::map<std::string, std::string>& names;
+  bool rotate;
+  int32_t column;
+
+  template <typename E>
+  std::vector<E> Read(const json& layer, std::string_view name, size_t cells, Lookup<E> lookup,
+                      std::string_view noun) const {
+    std::vector<int32_t> values = ReadLayerValues(layer, name, cells);
+    // Converting the file's own order first makes every message name the cell as written.
+    std::vector<E> kinds = ConvertLayer(values, names, lookup, name, noun, column);
+    if (!rotate) return kinds;
+    return ConvertLayer(LevelLoader::Invert(values), names, lookup, name, noun, column);
+  }
+};
+
+void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
+  auto layers = map.find("layers");
+  if (layers == map.end() || !layers->is_array()) Fail("the map has no \"layers\" list");
+  auto cells = static_cast<size_t>(level.row) * static_cast<size_t>(level.column);
+  LayerReader reader{level.names, rotate, level.column};
+  bool seenTile = false, seenWaffle = false, seenItem = false, seenCage = false;
+  auto once = [](bool& seen, std::string_view name) {
+    if (seen) Fail("layer " + Quoted(name) + " appears twice");
+    seen = true;
+  };
+  for (size_t k = 0; k < layers->size(); ++k) {
+    const json& layer = (*layers)[k];
+    auto name = layer.is_object() ? layer.find("name") : layer.end();
+    if (!layer.is_object() || name == layer.end() || !name->is_string()) {
+      Fail("layer " + std::to_string(k + 1) + " has no \"name\" text");
+    }
+    const std::string& layerName = name->get_ref<const std::string&>();
+    if (layerName == "tile_layer") {
+      once(seenTile, layerName);
+      level.tileLayerData =
+          reader.Read<TILE_TYPE>(layer, layerName, cells, TileNames::TileType, "a floor tile");
+    } else if (layerName == "waffle_layer") {
+      once(seenWaffle, layerName);
+      level.waffleLayerData =
+          reader.Read<WAFFLE_TYPE>(layer, layerName, cells, TileNames::WaffleType, "a waffle");
+    } else if (layerName == "item_layer") {
+      once(seenItem, layerName);
+      level.itemLayerData = reader.Read<ITEM_TYPE>(layer, layerName, cells, TileNames::ItemType, "a piece");
+    } else if (layerName == "cage_layer") {
+      once(seenCage, layerName);
+      level.cageLayerData = reader.Read<CAGE_TYPE>(layer, layerName, cells, TileNames::CageType, "a cage");
+    }
+  }
+  const std::pair<bool, const char*> required[] = {{seenTile, "tile_layer"},
+                                                   {seenWaffle, "waffle_layer"},
+                                                   {seenItem, "item_layer"},
+                                                   {seenCage, "cage_layer"}};
+  for (const auto& [seen, layerName] : required) {
+    if (!seen) Fail(std::string("the map has no ") + Quoted(layerName) + " layer");
+  }
+}
+
+}  // namespace
+
+bool LevelFileParser::Parse(std::string_view text, bool rotate, LevelLoader& level, std::string* problem) {
+  try {
+    json map;
+    try {
+      map = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& error) {
+      Fail(std::string("the text is not valid JSON (") + error.what() + ")");
+    }
+    if (!map.is_object()) Fail("the file does not hold a JSON object");
+    level.column = ReadSize(map, "width");
+    level.row = ReadSize(map, "height");
+    level.names = ReadTileNames(map);
+    ReadLayers(map, level, rotate);
+    LevelPropertiesReader::Read(map, level);
+    if (rotate) TurnMarkers(level);
+    return true;
+  } catch (const Problem& found) {
+    if (problem) *problem = found.text;
+  } catch (const json::exception& error) {
+    // Every access above checks its type first; this is a guard against a missed case.
+    if (problem) *problem = std::string("unexpected data: ") + error.what();
+  }
+  return false;
+}
+
+}  // namespace game
