@@ -43,8 +43,12 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   operator T*() const { return get(); }  // NOLINT
-  bool operator==(const Ref& other) const { return get() == other.get(); }
-  bool operator==(const T* other) const { return get() == other; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  template <class U>
+  friend bool operator==(const Ref& a, U* b) {
+    return a.get() == b;
+  }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
  private:
   T* object_ = nullptr;

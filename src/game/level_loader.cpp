@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/debug.h"
-#include "engine/files.h"
+#include "engine/resources.h"
 #include "engine/random.h"
 #include "game/item_kinds.h"
 #include "game/level_file_parser.h"
@@ -22,11 +22,6 @@ constexpr int32_t kDebugLevel = 7;
 constexpr int32_t kFirstLevelBonusMoves = 10;
 // Grid values that keep their cell when a layer is turned (collectibles 1 and 2 of our tile set).
 constexpr int32_t kAnchoredValues[] = {15, 47};
-
-std::filesystem::path& Root() {
-  static std::filesystem::path root = "resources";
-  return root;
-}
 
 bool IsAnchored(int32_t value) {
   return std::find(std::begin(kAnchoredValues), std::end(kAnchoredValues), value) !=
@@ -62,13 +57,10 @@ LevelLoader& LevelLoader::instance() {
   return loader;
 }
 
-void LevelLoader::SetResourcesRoot(std::filesystem::path root) {
-  Root() = std::move(root);
-}
+// Level files are resources like any other: one resources folder for the whole game.
+void LevelLoader::SetResourcesRoot(std::filesystem::path root) { engine::Resources::SetRoot(std::move(root)); }
 
-const std::filesystem::path& LevelLoader::ResourcesRoot() {
-  return Root();
-}
+const std::filesystem::path& LevelLoader::ResourcesRoot() { return engine::Resources::root(); }
 
 std::string LevelLoader::LevelFileName(int32_t number) {
   return "Levels/" + std::to_string(number) + ".json";
@@ -77,10 +69,10 @@ std::string LevelLoader::LevelFileName(int32_t number) {
 bool LevelLoader::LoadLevel(bool debug) {
   if (debug) level = kDebugLevel;
   std::string fileName = LevelFileName(level);
-  std::optional<std::string> text = engine::files::ReadFile(Root() / fileName);
+  std::optional<std::string> text = engine::Resources::LoadText("Levels/" + std::to_string(level));
   if (!text) {
     engine::Debug::Log("Can not load level data");
-    engine::Debug::LogError(fileName + ": no such level file in " + Root().string());
+    engine::Debug::LogError(fileName + ": no such level file in " + ResourcesRoot().string());
     return false;
   }
   std::string error;
