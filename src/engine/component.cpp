@@ -18,10 +18,10 @@ void Component::SetEnabled(bool value) {
   if (!awoken_ || !gameObject_->activeInHierarchy() || destroyed_) return;
   if (value && !enabledHookCalled_) {
     enabledHookCalled_ = true;
-    OnEnable();
+    Guarded(this, "OnEnable", [this] { OnEnable(); });
   } else if (!value && enabledHookCalled_) {
     enabledHookCalled_ = false;
-    OnDisable();
+    Guarded(this, "OnDisable", [this] { OnDisable(); });
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
@@ -21,8 +22,15 @@ LogLevel& MinimumLevel() {
   return level;
 }
 
+// Worker threads log too (key generation, HTTP); one line at a time.
+std::recursive_mutex& SinkLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
 void Write(LogLevel level, std::string_view message) {
   if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;
+  std::lock_guard guard(SinkLock());
   if (CurrentSink()) CurrentSink()(level, message);
 }
 
@@ -33,6 +41,7 @@ void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, mess
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 
 Debug::Sink Debug::SetSink(Sink sink) {
+  std::lock_guard guard(SinkLock());
   Sink previous = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
   return previous;

@@ -33,18 +33,18 @@ void GameObject::PropagateActivation(bool nowActive) {
     if (nowActive) {
       if (!component->awoken_) {
         component->awoken_ = true;
-        component->Awake();
+        Guarded(component, "Awake", [component] { component->Awake(); });
       }
       if (component->enabled_ && !component->enabledHookCalled_ && !component->destroyed_ && activeInHierarchy()) {
         component->enabledHookCalled_ = true;
-        component->OnEnable();
+        Guarded(component, "OnEnable", [component] { component->OnEnable(); });
       }
     } else {
       // The engine it models stops an object's routines when it is deactivated.
       World::Current().routines().StopAllOf(component);
       if (component->enabledHookCalled_) {
         component->enabledHookCalled_ = false;
-        component->OnDisable();
+        Guarded(component, "OnDisable", [component] { component->OnDisable(); });
       }
     }
   }
@@ -68,10 +68,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   World::Current().RegisterComponent(raw);
   if (activeInHierarchy()) {
     raw->awoken_ = true;
-    raw->Awake();
+    Guarded(raw, "Awake", [raw] { raw->Awake(); });
     if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy() && !raw->enabledHookCalled_) {
       raw->enabledHookCalled_ = true;
-      raw->OnEnable();
+      Guarded(raw, "OnEnable", [raw] { raw->OnEnable(); });
     }
   }
 }

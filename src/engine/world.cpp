@@ -32,6 +32,11 @@ World::~World() {
   currentWorld = previous_;
 }
 
+void LogHookError(const Component* component, const char* hook, const char* what) {
+  std::string where = component ? " of '" + component->gameObject()->name + "'" : std::string();
+  Debug::LogError(std::string("Error in ") + hook + where + ": " + what);
+}
+
 World& World::Current() { return *currentWorld; }
 bool World::Exists() { return currentWorld != nullptr; }
 
@@ -42,10 +47,13 @@ void World::StepFrames(int64_t frames) {
 void World::Step() {
   Time::Advance();
   Input::ApplyQueued();
+  runningHooks_ = true;
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
-    auto hook = frameStartHooks_[i].second;  // a hook may remove itself
-    if (hook) hook();
+    auto hook = frameStartHooks_[i].second;  // a copy: the hook may remove itself
+    if (hook) Guarded(nullptr, "a frame-start hook", hook);
   }
+  runningHooks_ = false;
+  std::erase_if(frameStartHooks_, [](const auto& pair) { return !pair.second; });
   RunStarts();
   RunUpdates();
   routines_.ResumeDue();
@@ -69,7 +77,8 @@ void World::RemoveFrameStartHook(int token) {
   for (auto& [id, hook] : frameStartHooks_) {
     if (id == token) hook = nullptr;
   }
-  std::erase_if(frameStartHooks_, [](const auto& pair) { return !pair.second; });
+  // During the hook pass the entry is only emptied, so the pass skips nothing.
+  if (!runningHooks_) std::erase_if(frameStartHooks_, [](const auto& pair) { return !pair.second; });
 }
 
 GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
@@ -97,7 +106,7 @@ void World::RunStarts() {
       continue;
     }
     component->started_ = true;
-    component->Start();
+    Guarded(component, "Start", [component] { component->Start(); });
   }
 }
 
@@ -106,13 +115,13 @@ void World::RunUpdates() {
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
-      component->FixedUpdate();
+      Guarded(component, "FixedUpdate", [component] { component->FixedUpdate(); });
   }
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
-      component->Update();
+      Guarded(component, "Update", [component] { component->Update(); });
   }
 }
 
@@ -172,10 +181,10 @@ void World::RetireComponent(Component& component) {
   component.destroyed_ = true;
   if (component.enabledHookCalled_) {
     component.enabledHookCalled_ = false;
-    component.OnDisable();
+    Guarded(&component, "OnDisable", [&component] { component.OnDisable(); });
   }
   routines_.StopAllOf(&component);
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) Guarded(&component, "OnDestroy", [&component] { component.OnDestroy(); });
 }
 
 void World::RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
@@ -211,7 +220,8 @@ void World::ForEachAwakeComponent(const std::function<void(Component&)>& action)
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (component && component->awoken_ && !component->destroyed_) action(*component);
+    if (component && component->awoken_ && !component->destroyed_)
+      Guarded(component, "an application event", [&] { action(*component); });
   }
 }
 

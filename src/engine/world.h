@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,20 @@ struct WorldOptions {
 //  6. end-of-frame waits
 //  7. destruction of what was destroyed during the frame; a requested scene load
 //  8. draw (by the front end, outside Step)
+void LogHookError(const Component* component, const char* hook, const char* what);
+
+// Runs a game hook; an error it throws is logged and the frame goes on.
+template <class Call>
+void Guarded(const Component* component, const char* hook, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    LogHookError(component, hook, error.what());
+  } catch (...) {
+    LogHookError(component, hook, "unknown error");
+  }
+}
+
 class World {
  public:
   explicit World(WorldOptions options = {});
@@ -100,6 +115,7 @@ class World {
   uint64_t nextCreationOrder_ = 1;
   int activeSceneHandle_ = 1;
   bool quitting_ = false;
+  bool runningHooks_ = false;
 };
 
 }  // namespace engine

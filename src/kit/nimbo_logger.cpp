@@ -1,13 +1,22 @@
 #include "kit/nimbo_logger.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/debug.h"
 #include "kit/nimbo_logger_settings.h"
 
 bool NimboLogger::ShouldWrite(bool isSensitiveData, bool isForced) {
-  const NimboLoggerSettings& settings = NimboLoggerSettings::i();
-  return (isForced || settings.isLog) && !(isSensitiveData && !settings.IsLogSensitiveData);
+  bool isLog = NimboLoggerSettings::kDefaultIsLog;
+  bool isLogSensitiveData = NimboLoggerSettings::kDefaultIsLogSensitiveData;
+  try {
+    const NimboLoggerSettings& settings = NimboLoggerSettings::i();
+    isLog = settings.isLog;
+    isLogSensitiveData = settings.IsLogSensitiveData;
+  } catch (const std::exception&) {
+    // No bundle: the loader has logged why; logging itself must not fail because of it.
+  }
+  return (isForced || isLog) && !(isSensitiveData && !isLogSensitiveData);
 }
 
 namespace {

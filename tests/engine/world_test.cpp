@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene_manager.h"
@@ -152,6 +153,41 @@ TEST_F(WorldTest, SameInputsGiveTheSameFrames) {
   auto second = run();
   EXPECT_EQ(first, second);
   EXPECT_FLOAT_EQ(second.second, 1000.0f / 60.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldErrors, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  World world;
+  LogCapture capture;
+  struct Faulty : Component {
+    void Update() override { throw std::runtime_error("bad update"); }
+  };
+  struct Counter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  GameObject::Create("faulty")->AddComponent<Faulty>();
+  auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+  world.StepFrames(3);
+  EXPECT_EQ(counter->updates, 3);
+  EXPECT_TRUE(capture.Contains("Error in Update of 'faulty': bad update"));
+}
+
+TEST(WorldErrors, AHookThatRemovesItselfSkipsNoOtherHook) {
+  World world;
+  int first = 0, second = 0;
+  int token = 0;
+  token = world.AddFrameStartHook([&] {
+    ++first;
+    world.RemoveFrameStartHook(token);
+  });
+  world.AddFrameStartHook([&] { ++second; });
+  world.StepFrames(2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
 }
 
 }  // namespace
