@@ -1,0 +1,22 @@
+#!/usr/bin/env python3
+"""Redraws every board picture under resources/Pictures/ (Python 3 standard library only):
+
+    python3 scripts/art/make_all.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_collectibles
+import make_cookies
+import make_items
+import make_play_scene
+import make_tile_borders
+
+if __name__ == "__main__":
+    make_cookies.main()
+    make_items.main()
+    make_collectibles.main()
+    make_play_scene.main()
+    make_tile_borders.main()
