@@ -73,10 +73,12 @@ void RoutineScheduler::ResumeDue() {
   auto wakeKey = [](const RoutineEntry& entry) {
     return entry.wait == WaitKind::ScaledSeconds ? entry.wakeTick : Time::scaledTicks();
   };
-  std::stable_sort(due_.begin(), due_.end(), [&](const auto& a, const auto& b) {
+  auto earlier = [&](const auto& a, const auto& b) {
     int64_t ka = wakeKey(*a), kb = wakeKey(*b);
     return ka != kb ? ka < kb : a->order < b->order;
-  });
+  };
+  // Usually already in order (entries are kept in start order and most wake "now").
+  if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::stable_sort(due_.begin(), due_.end(), earlier);
   for (auto& entry : due_) {
     // A routine resumed earlier in this pass may have stopped this one.
     if (!entry->stopped && !entry->done && entry->ownerLife->alive) Resume(*entry);

@@ -31,15 +31,15 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetAsLastSibling() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  siblings.push_back(this);
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  std::rotate(it, it + 1, siblings.end());
 }
 
 void Transform::SetAsFirstSibling() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  siblings.insert(siblings.begin(), this);
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  std::rotate(siblings.begin(), it, it + 1);
 }
 
 Vector3 Transform::position() const {

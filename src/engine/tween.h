@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -48,9 +49,25 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 struct TweenState;
 
+// The value a tween drives. Capture reads the start value when the tween starts running
+// (after its delay); Apply writes the value at eased progress `eased` (0 start, 1 end, may
+// overshoot) shifted by `cycle` whole start-to-end changes (Incremental loops; 0 otherwise);
+// Finish runs once when the tween completes, before OnComplete.
+class TweenTrack {
+ public:
+  virtual ~TweenTrack() = default;
+  virtual void Capture() = 0;
+  virtual void Apply(float eased, int64_t cycle) = 0;
+  virtual void Finish() {}
+};
+
 // A handle to a running tween. Setters return the handle so calls chain:
 //   tween::Move(t, target, 0.3f).SetEase(Ease::OutQuad).OnComplete([] { ... });
-// A killed or finished tween's handle stays valid and reports !IsActive().
+// A killed or finished tween's handle stays valid and reports !IsActive(); setters on it do nothing.
+// Defaults: Ease::OutQuad, one cycle, no delay, scaled time. Time counts in engine ticks from
+// the moment of creation, so a tween ends on the frame its delay plus duration runs out: 0.1 s
+// at 60 Hz ends six frames after the one it was made in. One made during a frame before the
+// tween pass starts in that pass, at progress 0.
 class Tween {
  public:
   Tween() = default;
@@ -74,7 +91,9 @@ class Tween {
   void Complete();
   bool IsActive() const;
   bool IsComplete() const;
+  // Seconds played since the start (delay excluded, every loop cycle included).
   float Elapsed() const;
+  // Seconds of one cycle.
   float Duration() const;
 
   // co_await tween.WaitForCompletion() in a routine: resumes once the tween ended.
@@ -92,9 +111,12 @@ class TweenManager {
   TweenManager();
   ~TweenManager();
   Tween Add(std::shared_ptr<TweenState> state);
+  // Step 5 of a frame. Tweens created meanwhile join after the pass; ended ones are dropped.
   void Advance();
-  // Kills every tween whose target is this object (done when the object is destroyed).
+  // Kills every tween whose target is this object (done when the object is destroyed);
+  // returns how many. Safe from callbacks.
   int KillTarget(const GameObject* target, bool complete = false);
+  // Kills every tween alive at the call (their OnKill runs). Safe from callbacks.
   void KillAll();
   size_t activeCount() const;
 
@@ -110,15 +132,20 @@ namespace tween {
 // A generic tween of a float from its current value to `to`.
 Tween To(GameObject* target, std::function<float()> getter, std::function<void(float)> setter, float to,
          float duration);
+// World position.
 Tween Move(Transform& transform, Vector3 to, float duration);
+// Local position.
 Tween LocalMove(Transform& transform, Vector3 to, float duration);
-// Moves through the points in order (linear segments, time shared by segment length).
+// Moves (in world space) through the points in order (linear segments, time shared by segment length).
 Tween Path(Transform& transform, std::vector<Vector3> points, float duration);
+// Local scale; the float form scales all three axes.
 Tween Scale(Transform& transform, Vector3 to, float duration);
 Tween Scale(Transform& transform, float to, float duration);
-// Scale punch: oscillates around the start scale by `punch`, `vibrato` times, ending where it began.
+// Punches: oscillate around the start (local scale or local position) by `punch`, `vibrato`
+// times, ending exactly where they began; `elasticity` (0..1) sizes the swings back past the start.
 Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1);
 Tween RotateZ(Transform& transform, float toDegrees, float duration);
 Tween Fade(SpriteRenderer& renderer, float toAlpha, float duration);
 Tween Fade(Image& image, float toAlpha, float duration);
@@ -127,6 +154,9 @@ Tween Color(SpriteRenderer& renderer, engine::Color to, float duration);
 Tween FillAmount(Image& image, float to, float duration);
 // Calls `callback` after `delay` seconds; killed with `target` when one is given.
 Tween DelayedCall(float delay, std::function<void()> callback, GameObject* target = nullptr);
+// A tween of any value. `owner` is what the track writes to: a GameObject (the target) or a
+// Component (its object is the target); once it is freed the tween is killed without touching it.
+Tween Custom(Object* owner, std::unique_ptr<TweenTrack> track, float duration);
 
 }  // namespace tween
 

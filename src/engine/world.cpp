@@ -45,6 +45,7 @@ void World::StepFrames(int64_t frames) {
 }
 
 void World::Step() {
+  ++busy_;
   Time::Advance();
   Input::ApplyQueued();
   runningHooks_ = true;
@@ -59,6 +60,7 @@ void World::Step() {
   routines_.ResumeDue();
   tweens_->Advance();
   routines_.ResumeEndOfFrame();
+  --busy_;
   RunDestructions();
   if (pendingSceneLoad_) {
     auto load = std::move(pendingSceneLoad_);
@@ -146,35 +148,39 @@ void World::RunDestructions() {
     if (delayed.object && Time::scaledTicks() >= delayed.dueTick) MarkForDestruction(delayed.object.get(), 0);
   }
   std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; });
-  if (objectsToDestroy_.empty() && componentsToDestroy_.empty()) return;
 
-  // Hooks run first (OnDestroy may destroy more, so loop), then everything is freed at once.
-  std::unordered_set<const GameObject*> doomedObjects;
-  std::unordered_set<const Component*> doomedComponents;
+  // Hooks run first (OnDestroy may destroy more, so loop); memory is freed only when no pass
+  // over the object lists is running, so a destruction requested from a hook never frees
+  // something a loop still holds.
   while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
     std::vector<Component*> components;
     components.swap(componentsToDestroy_);
     for (Component* component : components) {
       if (component->gameObject_->destroyed_) continue;  // goes with its object
-      RetireComponent(*component);
-      doomedComponents.insert(component);
+      if (retiredComponents_.insert(component).second) RetireComponent(*component);
     }
     std::vector<GameObject*> objects;
     objects.swap(objectsToDestroy_);
-    for (GameObject* object : objects) RetireObject(*object, doomedObjects, doomedComponents);
+    for (GameObject* object : objects) RetireObject(*object, retiredObjects_, retiredComponents_);
   }
+  if (busy_ == 0) FreeRetired();
+}
 
-  auto doomed = [&](const Component* c) { return doomedComponents.count(c) > 0; };
+void World::FreeRetired() {
+  if (retiredObjects_.empty() && retiredComponents_.empty()) return;
+  auto doomed = [&](const Component* c) { return retiredComponents_.count(c) > 0; };
   std::erase_if(components_, doomed);
   std::erase_if(pendingStarts_, doomed);
   for (auto& object : objects_) {
-    if (!doomedObjects.count(object.get())) {
+    if (!retiredObjects_.count(object.get())) {
       std::erase_if(object->components_, [&](const auto& c) { return doomed(c.get()); });
-    } else if (object->transform_.parent() && !doomedObjects.count(object->transform_.parent()->gameObject())) {
+    } else if (object->transform_.parent() && !retiredObjects_.count(object->transform_.parent()->gameObject())) {
       object->transform_.DetachFromParent();
     }
   }
-  std::erase_if(objects_, [&](const auto& object) { return doomedObjects.count(object.get()) > 0; });
+  std::erase_if(objects_, [&](const auto& object) { return retiredObjects_.count(object.get()) > 0; });
+  retiredObjects_.clear();
+  retiredComponents_.clear();
 }
 
 void World::RetireComponent(Component& component) {
@@ -217,12 +223,15 @@ void World::DestroyAllExceptKept() {
 }
 
 void World::ForEachAwakeComponent(const std::function<void(Component&)>& action) {
+  ++busy_;
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (component && component->awoken_ && !component->destroyed_)
       Guarded(component, "an application event", [&] { action(*component); });
   }
+  --busy_;
+  RunDestructions();
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -90,6 +90,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunDestructions();
+  void FreeRetired();
   void RetireComponent(Component& component);
   void RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
                     std::unordered_set<const Component*>& doomedComponents);
@@ -116,6 +117,9 @@ class World {
   int activeSceneHandle_ = 1;
   bool quitting_ = false;
   bool runningHooks_ = false;
+  int busy_ = 0;  // passes over the object lists running; memory is freed only at 0
+  std::unordered_set<const GameObject*> retiredObjects_;
+  std::unordered_set<const Component*> retiredComponents_;
 };
 
 }  // namespace engine

@@ -191,3 +191,35 @@ TEST(WorldErrors, AHookThatRemovesItselfSkipsNoOtherHook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldErrors, DestroyingNowFromAnUpdateFreesNothingThePassStillHolds) {
+  World world;
+  int victimUpdates = 0;
+  struct Victim : Component {
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+  };
+  struct Killer : Component {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) World::Current().DestroyNow(target);
+      target = nullptr;
+    }
+  };
+  auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+  GameObject* victim = GameObject::Create("victim");
+  victim->AddComponent<Victim>()->updates = &victimUpdates;
+  for (int i = 0; i < 5; ++i) GameObject::Create("filler")->AddComponent<Victim>()->updates = &victimUpdates;
+  world.Step();  // everyone starts and updates once
+  Ref<GameObject> victimRef = victim;
+  killer->target = victim;
+  victimUpdates = 0;
+  world.Step();
+  EXPECT_EQ(victimUpdates, 5);  // the victim is skipped, the others update once
+  EXPECT_FALSE(victimRef);
+  EXPECT_EQ(GameObject::Find("victim"), nullptr);
+}
+
+}  // namespace
