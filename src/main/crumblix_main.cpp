@@ -1,1 +1,17 @@
-int main() { return 0; }
+// The game in a window.
+#include "app/game/game_command_line.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
+#include "frontend/sdl/window.h"
+
+int main(int argc, char** argv) {
+  app::GameCommandLine commandLine = app::ParseGameCommandLine(argc, argv);
+  if (!commandLine.options) return commandLine.exitCode;
+  const app::GameOptions& options = *commandLine.options;
+  if (int code = app::PrepareGame(options, argv[0]); code != 0) return code;
+
+  engine::World world;
+  frontend::sdl::WindowOptions window;
+  window.onReady = [&options] { engine::SceneManager::LoadSceneImmediately(options.scene); };
+  return frontend::sdl::RunWindow(world, window);
+}

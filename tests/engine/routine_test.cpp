@@ -15,7 +15,7 @@ namespace {
 
 class Host : public Component {};
 
-struct Fixture : ::testing::Test {
+struct RoutineTest : ::testing::Test {
   World world;
   GameObject* object = GameObject::Create("host");
   Host* host = object->AddComponent<Host>();
@@ -28,7 +28,7 @@ Routine Record(std::vector<std::string>& log, std::string name, float seconds) {
   log.push_back(name + ":end@" + std::to_string(Time::frameCount()));
 }
 
-TEST_F(Fixture, StartRunsSynchronouslyUpToTheFirstWait) {
+TEST_F(RoutineTest, StartRunsSynchronouslyUpToTheFirstWait) {
   bool reached = false, resumed = false;
   auto body = [&]() -> Routine {
     reached = true;
@@ -42,7 +42,7 @@ TEST_F(Fixture, StartRunsSynchronouslyUpToTheFirstWait) {
   EXPECT_TRUE(resumed);
 }
 
-TEST_F(Fixture, WaitsEndOnTheSameFrameEveryRun) {
+TEST_F(RoutineTest, WaitsEndOnTheSameFrameEveryRun) {
   // At 60 Hz a tenth of a second is exactly six frames, whatever float sums would say.
   struct Case {
     float seconds;
@@ -62,7 +62,7 @@ TEST_F(Fixture, WaitsEndOnTheSameFrameEveryRun) {
   }
 }
 
-TEST_F(Fixture, DueRoutinesResumeByWakeTimeThenStartOrder) {
+TEST_F(RoutineTest, DueRoutinesResumeByWakeTimeThenStartOrder) {
   host->StartCoroutine(Record(log, "late", 0.1f));
   host->StartCoroutine(Record(log, "early", 0.05f));
   host->StartCoroutine(Record(log, "tieA", 0.1f));
@@ -75,7 +75,7 @@ TEST_F(Fixture, DueRoutinesResumeByWakeTimeThenStartOrder) {
   EXPECT_EQ(ends, (std::vector<std::string>{"early:end@3", "late:end@6", "tieA:end@6", "tieB:end@6"}));
 }
 
-TEST_F(Fixture, NestedRoutineResumesItsParentWhenItEnds) {
+TEST_F(RoutineTest, NestedRoutineResumesItsParentWhenItEnds) {
   auto child = [&]() -> Routine {
     log.push_back("child-start");
     co_await NextFrame{};
@@ -92,7 +92,7 @@ TEST_F(Fixture, NestedRoutineResumesItsParentWhenItEnds) {
   EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start", "child-end@2", "parent-after@2"}));
 }
 
-TEST_F(Fixture, AnErrorEndsOnlyThatRoutineAndIsLogged) {
+TEST_F(RoutineTest, AnErrorEndsOnlyThatRoutineAndIsLogged) {
   LogCapture capture;
   int otherSteps = 0;
   bool parentResumed = false;
@@ -119,7 +119,7 @@ TEST_F(Fixture, AnErrorEndsOnlyThatRoutineAndIsLogged) {
   EXPECT_TRUE(capture.Contains("boom"));
 }
 
-TEST_F(Fixture, RoutinesEndWithTheirOwner) {
+TEST_F(RoutineTest, RoutinesEndWithTheirOwner) {
   struct Case {
     const char* what;
     std::function<void(GameObject*, Host*)> end;
@@ -150,7 +150,7 @@ TEST_F(Fixture, RoutinesEndWithTheirOwner) {
   }
 }
 
-TEST_F(Fixture, ARoutineMayStopItselfAndAwaitAnother) {
+TEST_F(RoutineTest, ARoutineMayStopItselfAndAwaitAnother) {
   Coroutine self;
   bool pastStop = false;
   auto stopper = [&]() -> Routine {
@@ -172,7 +172,7 @@ TEST_F(Fixture, ARoutineMayStopItselfAndAwaitAnother) {
   EXPECT_TRUE(afterWaited);
 }
 
-TEST_F(Fixture, EndOfFrameAndConditionsAndRealtime) {
+TEST_F(RoutineTest, EndOfFrameAndConditionsAndRealtime) {
   std::vector<std::string> order;
   bool flag = false;
   auto endOfFrame = [&]() -> Routine {

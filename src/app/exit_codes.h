@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+// Process exit codes of both binaries.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;       // the work itself failed
+inline constexpr int kExitBadArguments = 2;  // the command line asked for something impossible
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/game/game_command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/exit_codes.h"
+#include "app/resources_setup.h"
+#include "app/scene_names.h"
+#include "engine/files.h"
+#include "engine/scene_manager.h"
+
+namespace app {
+
+GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
+  CLI::App cli("Crumblix, a match-3 game of cookies", "crumblix");
+  GameOptions options;
+  std::string resources, dataDir;
+  cli.add_option("--resources", resources, "Folder of the game's resources (found by itself when omitted)");
+  cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
+  cli.add_option("--scene", options.scene, "Scene to open first")->capture_default_str();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int code = cli.exit(error);
+    return {std::nullopt, code == 0 ? kExitOk : kExitBadArguments};
+  }
+  if (!resources.empty()) options.resources = resources;
+  if (!dataDir.empty()) options.dataDir = dataDir;
+  return {options, kExitOk};
+}
+
+int PrepareGame(const GameOptions& options, const char* argv0) {
+  if (auto error = UseResources(options.resources, argv0)) {
+    std::fprintf(stderr, "crumblix: %s\n", error->c_str());
+    return kExitBadArguments;
+  }
+  if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+  RegisterScenes();
+  if (!engine::SceneManager::HasScene(options.scene)) {
+    std::fprintf(stderr, "crumblix: %s\n", UnknownSceneMessage(options.scene).c_str());
+    return kExitBadArguments;
+  }
+  return kExitOk;
+}
+
+}  // namespace app

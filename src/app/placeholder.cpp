@@ -1,1 +1,0 @@
-// The app layer's sources arrive with the scene wiring.

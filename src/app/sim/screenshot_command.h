@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/sim/sim_command.h"
+
+namespace app {
+
+// `screenshot`: builds a scene, runs it for some frames on the simulated clock (no waiting)
+// and writes what the screen shows as a PNG.
+class ScreenshotCommand : public SimCommand {
+ public:
+  std::string name() const override { return "screenshot"; }
+  std::string description() const override { return "Render a scene after some frames to a PNG file"; }
+  void Configure(CLI::App& command) override;
+  int Run(const SimHost& host) override;
+
+ private:
+  std::string scene_;
+  std::string out_;
+  int frames_ = 30;
+  int width_ = 540;
+  int height_ = 960;
+};
+
+}  // namespace app

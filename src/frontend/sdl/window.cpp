@@ -1,0 +1,217 @@
+#include "frontend/sdl/window.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/debug.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "frontend/sdl/fixed_step_clock.h"
+#include "frontend/sdl/mixer_audio_backend.h"
+#include "frontend/sdl/pointer_events.h"
+#include "frontend/sdl/sdl_session.h"
+#include "frontend/sdl/world_renderer.h"
+
+namespace frontend::sdl {
+
+namespace {
+
+// A long stall runs at most this many steps at once, then time simply moves on.
+constexpr int kMaxStepsPerFrame = 5;
+
+class WindowLoop {
+ public:
+  WindowLoop(engine::World& world, SDL_Window* window, SDL_Renderer* renderer)
+      : world_(world),
+        window_(window),
+        renderer_(renderer),
+        drawer_(renderer),
+        clock_(engine::TicksToSeconds(engine::Time::stepTicks()), kMaxStepsPerFrame) {}
+
+  void UpdateScreenSize() {
+    int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    engine::Screen::SetSize(pixelsW, pixelsH);
+    pixelsPerPointX_ = pointsW > 0 ? static_cast<float>(pixelsW) / static_cast<float>(pointsW) : 1;
+    pixelsPerPointY_ = pointsH > 0 ? static_cast<float>(pixelsH) / static_cast<float>(pointsH) : 1;
+  }
+
+  void Run() {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_) {
+      Uint64 frameStart = SDL_GetPerformanceCounter();
+      HandleEvents();
+      if (!running_) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
+      last = now;
+      if (paused_) {
+        clock_.Reset();
+        continue;
+      }
+      int steps = clock_.Advance(elapsed);
+      for (int i = 0; i < steps && running_; ++i) {
+        world_.Step();
+        if (engine::Application::quitRequested()) Quit();
+      }
+      if (!running_) break;
+      drawer_.Draw();
+      SDL_RenderPresent(renderer_);
+      WaitForFrameSlot(frameStart, frequency);
+    }
+  }
+
+ private:
+  void HandleEvents() {
+    SDL_Event event;
+    bool any = paused_ ? SDL_WaitEventTimeout(&event, 100) != 0 : SDL_PollEvent(&event) != 0;
+    while (any) {
+      Handle(event);
+      any = SDL_PollEvent(&event) != 0;
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        Quit();
+        return;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        return;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        return;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        return;
+      default:
+        break;
+    }
+    HandleMouse(event);
+  }
+
+  // Only the left button acts as a finger (a touch arrives as the left button too).
+  void HandleMouse(const SDL_Event& event) {
+    auto queue = [&](engine::PointerEventType type, int x, int y) {
+      engine::Input::Queue(ToScreenPointer(type, static_cast<float>(x), static_cast<float>(y),
+                                           pixelsPerPointX_, pixelsPerPointY_, engine::Screen::height()));
+    };
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+      queue(engine::PointerEventType::Down, event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+      queue(engine::PointerEventType::Up, event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEMOTION) {
+      queue(engine::PointerEventType::Move, event.motion.x, event.motion.y);
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateScreenSize();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_FOCUS_LOST: {
+        bool focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        if (focused == engine::Application::isFocused()) break;
+        engine::Application::SetFocused(focused);
+        world_.SendApplicationFocus(focused);
+        break;
+      }
+      case SDL_WINDOWEVENT_MINIMIZED:
+        SetPaused(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        SetPaused(false);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_.SendApplicationPause(paused);
+  }
+
+  void Quit() {
+    if (!running_) return;
+    running_ = false;
+    world_.SendApplicationQuit();
+  }
+
+  // Holds the frame to the target rate when the display's own pacing does not.
+  static void WaitForFrameSlot(Uint64 frameStart, Uint64 frequency) {
+    int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) return;
+    double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+    double left = 1.0 / fps - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+
+  engine::World& world_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  WorldRenderer drawer_;
+  FixedStepClock clock_;
+  float pixelsPerPointX_ = 1;
+  float pixelsPerPointY_ = 1;
+  bool running_ = true;
+  bool paused_ = false;
+};
+
+}  // namespace
+
+int RunWindow(engine::World& world, const WindowOptions& options) {
+  SdlSession session(VideoMode::Window);
+  if (!session.ok()) {
+    engine::Debug::LogError(session.error());
+    return 1;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    engine::Debug::LogError(std::string("Could not open the window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    engine::Debug::LogError(std::string("Could not start a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    engine::Debug::Log(std::string("Drawing with SDL's ") + info.name + " renderer");
+  std::shared_ptr<engine::AudioBackend> audio = MixerAudioBackend::OpenOrNull();
+  engine::AudioBackend::SetCurrent(audio);
+  {
+    WindowLoop loop(world, window, renderer);
+    loop.UpdateScreenSize();
+    if (options.onReady) options.onReady();
+    loop.Run();
+  }
+  // Sources fall back to the null backend before the mixer closes.
+  engine::AudioBackend::SetCurrent(nullptr);
+  audio.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace frontend::sdl

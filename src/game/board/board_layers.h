@@ -1,0 +1,24 @@
+#pragma once
+
+// Sizes and drawing orders of the board's scene objects, shared by the templates and the pieces
+// that raise themselves while they swap.
+
+namespace game::board_layers {
+
+inline constexpr float kCellSize = 0.96f;
+inline constexpr float kPieceSize = 0.9f;
+// Edge pieces: a strip along the tile's side, long enough to carry the corner at either end.
+inline constexpr float kBorderLength = 1.24f;
+inline constexpr float kBorderThickness = 0.14f;
+
+// Sorting orders, back to front.
+inline constexpr int kTileOrder = 0;
+inline constexpr int kBorderOrder = 10;
+inline constexpr int kWaffleOrder = 20;
+inline constexpr int kBoxOrder = 25;
+inline constexpr int kItemOrder = 30;
+inline constexpr int kRaisedItemOrder = 31;  // the dragged piece slides over its partner
+inline constexpr int kCageOrder = 40;
+inline constexpr int kEffectOrder = 50;
+
+}  // namespace game::board_layers

@@ -1,0 +1,24 @@
+#include "engine/game_object.h"
+#include "game/board/board.h"
+#include "game/board/item.h"
+#include "game/board/node.h"
+
+namespace game {
+
+// A waffle under a destroyed piece loses a layer; comes with the obstacles.
+void Node::WaffleExplode() {}
+
+// The cage takes the hit meant for its piece: it breaks, and the piece may be hit again once
+// its destroying flag clears. The break itself is needed now, or a caged piece in a line would
+// keep the cascade finding that line forever.
+void Node::CageExplode() {
+  Cage* broken = cage.get();
+  if (!broken) return;
+  board->CollectCage(broken);
+  board->PlaySound("CageExplodeAudio");
+  engine::GameObject::Destroy(broken->gameObject());
+  cage = nullptr;
+  if (item) item->ResetDestroying();
+}
+
+}  // namespace game
