@@ -36,9 +36,13 @@ bool Input::IsPointerOverUI() { return RaycastUI(ScreenToCanvas(position_)) != n
 void Input::ApplyQueued() {
   downThisFrame_ = false;
   upThisFrame_ = false;
+  bool moved = false;
   while (!queue_.empty()) {
     PointerEvent event = queue_.front();
+    // A real finger rests at its last position for a frame before it lifts or lands again.
+    if (moved && event.type != PointerEventType::Move) return;
     queue_.pop_front();
+    if (event.type == PointerEventType::Move) moved = true;
     position_ = event.screen;
     if (event.type == PointerEventType::Down) {
       held_ = true;

@@ -15,6 +15,13 @@ Rect UIElement::CanvasRect() const {
   return {center.x - w / 2, center.y - h / 2, w, h};
 }
 
+Rect SpriteMask::WorldRect() const {
+  Vector3 center = transform().position();
+  Vector3 scale = transform().lossyScale();
+  float w = size.x * scale.x, h = size.y * scale.y;
+  return {center.x - w / 2, center.y - h / 2, w, h};
+}
+
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
   if (spendsMoney) {
@@ -90,6 +97,19 @@ std::vector<SpriteRenderer*> SpritesInDrawOrder() {
     return a->sortingOrder < b->sortingOrder;
   });
   return sprites;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<Rect> ActiveSpriteMasks() {
+  std::vector<Rect> masks;
+  for (const auto& object : World::Current().objects()) {
+    if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+    if (auto* mask = object->GetComponent<SpriteMask>(); mask && mask->enabled()) masks.push_back(mask->WorldRect());
+  }
+  return masks;
 }
 
 }  // namespace engine

@@ -13,9 +13,14 @@ namespace engine {
 
 // A picture in world space. `sprite` is a resource name ("Pictures/Cookies/blue"); the
 // picture is drawn `size` world units large, times the transform's world scale, centred.
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
 class SpriteRenderer : public Component {
  public:
   std::string sprite;
+  // VisibleInsideMask: drawn only where it lies over an active SpriteMask (board cells hide
+  // the pieces that fall in from above the board).
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   engine::Color color = Color::white();
   Vector2 size{1, 1};
   int sortingLayer = 0;
@@ -24,6 +29,13 @@ class SpriteRenderer : public Component {
   bool flipY = false;
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
+};
+
+// A world rectangle, `size` large and centred on the transform, inside which masked sprites show.
+class SpriteMask : public Component {
+ public:
+  Vector2 size{1, 1};
+  Rect WorldRect() const;
 };
 
 // The root of a user-interface layer: children are laid out in canvas units of a
@@ -119,5 +131,7 @@ namespace engine {
 std::vector<UIElement*> UIElementsInDrawOrder();
 // Every active sprite renderer in drawing order: by sorting layer, sorting order, creation.
 std::vector<SpriteRenderer*> SpritesInDrawOrder();
+// Every active sprite mask's world rectangle.
+std::vector<Rect> ActiveSpriteMasks();
 
 }  // namespace engine

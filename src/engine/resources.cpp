@@ -46,7 +46,9 @@ std::optional<std::filesystem::path> Resources::Locate(const std::filesystem::pa
   candidates.push_back(CRUMBLIX_SOURCE_RESOURCES);
 #endif
   for (const auto& candidate : candidates) {
-    if (std::filesystem::is_directory(candidate / "Levels", error)) return candidate;
+    if (std::filesystem::is_directory(candidate / "Levels", error) ||
+        std::filesystem::is_directory(candidate / "Configs", error))
+      return candidate;
   }
   return std::nullopt;
 }

@@ -130,6 +130,9 @@ TEST_F(WorldTest, EachPressAndReleaseIsSeenForOneFrame) {
   world.Step();
   EXPECT_TRUE(Input::GetMouseButtonDown());
   EXPECT_TRUE(Input::GetMouseButton());
+  world.Step();  // the move, alone: the finger rests a frame before it lifts
+  EXPECT_FALSE(Input::GetMouseButtonUp());
+  EXPECT_EQ(Input::mousePosition().x, 20);
   world.Step();
   EXPECT_TRUE(Input::GetMouseButtonUp());
   EXPECT_FALSE(Input::GetMouseButton());
