@@ -44,7 +44,9 @@ class Application {
 class AndroidBridge {
  public:
   using Fake = std::function<std::string(const std::string& argument)>;
-  static void Register(const std::string& classAndMethod, Fake fake) { Fakes()[classAndMethod] = std::move(fake); }
+  static void Register(const std::string& classAndMethod, Fake fake) {
+    Fakes()[classAndMethod] = std::move(fake);
+  }
   static bool Has(const std::string& classAndMethod) { return Fakes().count(classAndMethod) > 0; }
   static std::string Call(const std::string& classAndMethod, const std::string& argument = "") {
     auto it = Fakes().find(classAndMethod);

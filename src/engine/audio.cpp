@@ -11,7 +11,9 @@ std::shared_ptr<AudioBackend>& CurrentBackend() {
 }
 }  // namespace
 
-AudioBackend& AudioBackend::Current() { return *CurrentBackend(); }
+AudioBackend& AudioBackend::Current() {
+  return *CurrentBackend();
+}
 
 void AudioBackend::SetCurrent(std::shared_ptr<AudioBackend> backend) {
   CurrentBackend() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
@@ -21,7 +23,9 @@ void NullAudioBackend::Play(const AudioSource& source) {
   played_.push_back({source.clip, source.volume, source.loop});
 }
 
-void NullAudioBackend::PlayOneShot(const std::string& clip, float volume) { played_.push_back({clip, volume, false}); }
+void NullAudioBackend::PlayOneShot(const std::string& clip, float volume) {
+  played_.push_back({clip, volume, false});
+}
 
 void NullAudioBackend::Stop(const AudioSource&) {}
 
@@ -51,9 +55,13 @@ void AudioSource::Start() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 void AudioListener::SetVolume(float value) {
   volume_ = std::clamp(value, 0.0f, 1.0f);

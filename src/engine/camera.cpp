@@ -13,7 +13,9 @@ float Screen::CanvasScale() {
                   static_cast<float>(height_) / Canvas::kReferenceHeight);
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   float unitsPerPixel = 2 * orthographicSize / static_cast<float>(Screen::height());

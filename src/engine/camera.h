@@ -35,7 +35,6 @@ class Camera : public Component {
 
   // The camera tagged "MainCamera", else the first active camera.
   static Camera* main();
-
 };
 
 // Screen pixels (origin bottom left) to canvas units (origin at the centre) and back.

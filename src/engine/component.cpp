@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -34,8 +38,12 @@ Coroutine Component::StartCoroutine(Routine routine) {
   return World::Current().routines().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const Coroutine& routine) { World::Current().routines().Stop(routine); }
+void Component::StopCoroutine(const Coroutine& routine) {
+  World::Current().routines().Stop(routine);
+}
 
-void Component::StopAllCoroutines() { World::Current().routines().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+  World::Current().routines().StopAllOf(this);
+}
 
 }  // namespace engine

@@ -36,9 +36,15 @@ void Write(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
   std::lock_guard guard(SinkLock());
@@ -47,7 +53,9 @@ Debug::Sink Debug::SetSink(Sink sink) {
   return previous;
 }
 
-void Debug::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void Debug::SetMinimumLevel(LogLevel level) {
+  MinimumLevel() = level;
+}
 
 LogCapture::LogCapture() {
   previous_ = Debug::SetSink([this](LogLevel level, std::string_view text) {
@@ -55,7 +63,9 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Debug::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
   for (const auto& line : lines_) {

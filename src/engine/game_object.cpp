@@ -35,7 +35,8 @@ void GameObject::PropagateActivation(bool nowActive) {
         component->awoken_ = true;
         Guarded(component, "Awake", [component] { component->Awake(); });
       }
-      if (component->enabled_ && !component->enabledHookCalled_ && !component->destroyed_ && activeInHierarchy()) {
+      if (component->enabled_ && !component->enabledHookCalled_ && !component->destroyed_ &&
+          activeInHierarchy()) {
         component->enabledHookCalled_ = true;
         Guarded(component, "OnEnable", [component] { component->OnEnable(); });
       }
@@ -103,9 +104,13 @@ GameObject* GameObject::FindWithTag(std::string_view objectTag) {
   return nullptr;
 }
 
-void GameObject::Destroy(GameObject* object, float delay) { World::Current().MarkForDestruction(object, delay); }
+void GameObject::Destroy(GameObject* object, float delay) {
+  World::Current().MarkForDestruction(object, delay);
+}
 
-void GameObject::Destroy(Component* component) { World::Current().MarkForDestruction(component); }
+void GameObject::Destroy(Component* component) {
+  World::Current().MarkForDestruction(component);
+}
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;

@@ -98,9 +98,11 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_)
+        found.push_back(match);
     }
-    for (Transform* child : transform_.children()) child->gameObject()->CollectInChildren<T>(found, includeInactive);
+    for (Transform* child : transform_.children())
+      child->gameObject()->CollectInChildren<T>(found, includeInactive);
   }
 
   Transform transform_{this};

@@ -24,14 +24,26 @@ UIElement* RaycastUI(Vector2 canvasPoint) {
   return nullptr;
 }
 
-void Input::Queue(PointerEvent event) { queue_.push_back(event); }
+void Input::Queue(PointerEvent event) {
+  queue_.push_back(event);
+}
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && downThisFrame_; }
-bool Input::GetMouseButton(int button) { return button == 0 && held_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && upThisFrame_; }
-Vector3 Input::mousePosition() { return {position_.x, position_.y, 0}; }
+bool Input::GetMouseButtonDown(int button) {
+  return button == 0 && downThisFrame_;
+}
+bool Input::GetMouseButton(int button) {
+  return button == 0 && held_;
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button == 0 && upThisFrame_;
+}
+Vector3 Input::mousePosition() {
+  return {position_.x, position_.y, 0};
+}
 
-bool Input::IsPointerOverUI() { return RaycastUI(ScreenToCanvas(position_)) != nullptr; }
+bool Input::IsPointerOverUI() {
+  return RaycastUI(ScreenToCanvas(position_)) != nullptr;
+}
 
 void Input::ApplyQueued() {
   downThisFrame_ = false;

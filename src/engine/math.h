@@ -54,7 +54,9 @@ struct Color {
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
-  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Contains(Vector2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: allows `ref = nullptr`
+  Ref(std::nullptr_t) {}              // NOLINT: allows `ref = nullptr`
   Ref(T* object) : object_(object) {  // NOLINT: implicit from a live pointer, like the engine API it models
     if (object) life_ = object->life();
   }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Canvas* UIElement::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* UIElement::canvas() const {
+  return gameObject()->GetComponentInParent<Canvas>();
+}
 
 Rect UIElement::CanvasRect() const {
   Vector3 center = transform().position();
@@ -40,7 +42,9 @@ void Animator::Play(std::string stateName) {
   stateTime = 0;
 }
 
-void Animator::Update() { stateTime += Time::deltaTime(); }
+void Animator::Update() {
+  stateTime += Time::deltaTime();
+}
 
 void ParticleEffect::Update() {
   elapsed += Time::deltaTime();
@@ -74,7 +78,8 @@ std::vector<UIElement*> UIElementsInDrawOrder() {
   std::vector<Canvas*> canvases;
   for (const auto& object : World::Current().objects()) {
     if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) canvases.push_back(canvas);
+    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled())
+      canvases.push_back(canvas);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -107,7 +112,8 @@ std::vector<Rect> ActiveSpriteMasks() {
   std::vector<Rect> masks;
   for (const auto& object : World::Current().objects()) {
     if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-    if (auto* mask = object->GetComponent<SpriteMask>(); mask && mask->enabled()) masks.push_back(mask->WorldRect());
+    if (auto* mask = object->GetComponent<SpriteMask>(); mask && mask->enabled())
+      masks.push_back(mask->WorldRect());
   }
   return masks;
 }

@@ -30,8 +30,12 @@ bool IsSafeName(std::string_view name) {
 }
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
-const std::filesystem::path& Resources::root() { return Root(); }
+void Resources::SetRoot(std::filesystem::path root) {
+  Root() = std::move(root);
+}
+const std::filesystem::path& Resources::root() {
+  return Root();
+}
 
 std::optional<std::filesystem::path> Resources::Locate(const std::filesystem::path& executable) {
   std::error_code error;
@@ -53,9 +57,13 @@ std::optional<std::filesystem::path> Resources::Locate(const std::filesystem::pa
   return std::nullopt;
 }
 
-void Resources::RegisterTemplate(const std::string& name, Factory factory) { Templates()[name] = std::move(factory); }
+void Resources::RegisterTemplate(const std::string& name, Factory factory) {
+  Templates()[name] = std::move(factory);
+}
 
-bool Resources::HasTemplate(const std::string& name) { return Templates().count(name) > 0; }
+bool Resources::HasTemplate(const std::string& name) {
+  return Templates().count(name) > 0;
+}
 
 GameObject* Resources::Instantiate(const std::string& name, Transform* parent) {
   auto it = Templates().find(name);
@@ -68,7 +76,9 @@ GameObject* Resources::Instantiate(const std::string& name, Transform* parent) {
   return object;
 }
 
-void Resources::ClearTemplates() { Templates().clear(); }
+void Resources::ClearTemplates() {
+  Templates().clear();
+}
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view name,
                                                          const std::vector<std::string_view>& extensions) {
@@ -94,7 +104,8 @@ std::vector<std::string> Resources::ListTexts(std::string_view folder) {
   for (const auto& item : std::filesystem::directory_iterator(Root() / std::string(folder), error)) {
     if (!item.is_regular_file(error)) continue;
     std::string extension = item.path().extension().string();
-    if (std::find(kTextExtensions.begin(), kTextExtensions.end(), extension) == kTextExtensions.end()) continue;
+    if (std::find(kTextExtensions.begin(), kTextExtensions.end(), extension) == kTextExtensions.end())
+      continue;
     names.push_back(std::string(folder) + "/" + item.path().stem().string());
   }
   std::sort(names.begin(), names.end());

@@ -20,7 +20,9 @@ Routine::WaitAwaiter Register(RoutineEntry* entry, WaitKind kind, int64_t wakeTi
 }
 }  // namespace
 
-void Routine::WaitAwaiter::await_suspend(Handle handle) noexcept { entry->leaf = handle; }
+void Routine::WaitAwaiter::await_suspend(Handle handle) noexcept {
+  entry->leaf = handle;
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
   promise_type& promise = handle.promise();
@@ -42,7 +44,9 @@ void Routine::promise_type::unhandled_exception() {
   entry->done = true;
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return Register(entry, WaitKind::NextFrame); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+  return Register(entry, WaitKind::NextFrame);
+}
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
   return Register(entry, WaitKind::EndOfFrame);
@@ -61,12 +65,14 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile wait) {
-  return Register(entry, WaitKind::Condition, 0, [predicate = std::move(wait.predicate)] { return !predicate(); });
+  return Register(entry, WaitKind::Condition, 0,
+                  [predicate = std::move(wait.predicate)] { return !predicate(); });
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(const Coroutine& other) {
   std::shared_ptr<RoutineEntry> target = other.entry();
-  return Register(entry, WaitKind::Condition, 0, [target] { return !target || target->done || target->stopped; });
+  return Register(entry, WaitKind::Condition, 0,
+                  [target] { return !target || target->done || target->stopped; });
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -89,6 +95,8 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   return handle_;
 }
 
-bool Coroutine::running() const { return entry_ && !entry_->done && !entry_->stopped; }
+bool Coroutine::running() const {
+  return entry_ && !entry_->done && !entry_->stopped;
+}
 
 }  // namespace engine

@@ -12,8 +12,8 @@ class Component;
 struct RoutineEntry;
 
 // Waits a routine can co_await.
-struct NextFrame {};    // resume in the next frame
-struct EndOfFrame {};   // resume at the end of this frame, after tweens
+struct NextFrame {};     // resume in the next frame
+struct EndOfFrame {};    // resume at the end of this frame, after tweens
 struct WaitForSeconds {  // seconds of scaled game time
   float seconds;
 };

@@ -22,7 +22,7 @@ struct RoutineEntry {
   Routine root;
   std::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;
-  int64_t wakeTick = 0;        // scaled or unscaled engine ticks, by `wait`
+  int64_t wakeTick = 0;         // scaled or unscaled engine ticks, by `wait`
   int64_t registeredFrame = 0;  // frame in which the wait began; never resumed in that frame
   std::function<bool()> condition;
   bool running = false;  // inside a resume right now

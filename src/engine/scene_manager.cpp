@@ -24,7 +24,9 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
   Registry().builders[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return Registry().builders.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) {
+  return Registry().builders.count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::SceneNames() {
   std::vector<std::string> names;
@@ -64,7 +66,9 @@ void SceneManager::Load(const std::string& name) {
   }
 }
 
-const std::string& SceneManager::activeSceneName() { return Registry().active; }
+const std::string& SceneManager::activeSceneName() {
+  return Registry().active;
+}
 
 int SceneManager::AddSceneLoadedListener(Listener listener) {
   int token = Registry().nextToken++;
@@ -76,6 +80,8 @@ void SceneManager::RemoveSceneLoadedListener(int token) {
   std::erase_if(Registry().listeners, [token](const auto& pair) { return pair.first == token; });
 }
 
-void SceneManager::Clear() { Registry() = SceneRegistry{}; }
+void SceneManager::Clear() {
+  Registry() = SceneRegistry{};
+}
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-int64_t SecondsToTicks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+int64_t SecondsToTicks(double seconds) {
+  return std::llround(seconds * kTicksPerSecond);
+}
 
 void Time::Reset(int64_t stepTicks) {
   stepTicks_ = stepTicks > 0 ? stepTicks : kTicksPerSecond / 60;

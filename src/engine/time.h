@@ -10,7 +10,9 @@ namespace engine {
 constexpr int64_t kTicksPerSecond = 6'000'000;
 
 int64_t SecondsToTicks(double seconds);
-inline double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+inline double TicksToSeconds(int64_t ticks) {
+  return static_cast<double>(ticks) / kTicksPerSecond;
+}
 
 // The engine's frame clock, read by game code as Time::time() and so on.
 class Time {

@@ -60,7 +60,8 @@ void Transform::SetPosition(Vector3 world) {
   Vector3 parentScale = parent_->lossyScale();
   Vector3 offset = world - parent_->position();
   auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-  localPosition = {divide(offset.x, parentScale.x), divide(offset.y, parentScale.y), divide(offset.z, parentScale.z)};
+  localPosition = {divide(offset.x, parentScale.x), divide(offset.y, parentScale.y),
+                   divide(offset.z, parentScale.z)};
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -19,7 +19,9 @@ int64_t EngineUnscaledDateTicks() {
 }
 }  // namespace
 
-WallClock& WallClock::Current() { return *CurrentClock(); }
+WallClock& WallClock::Current() {
+  return *CurrentClock();
+}
 
 void WallClock::SetCurrent(std::shared_ptr<WallClock> clock) {
   CurrentClock() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
@@ -27,7 +29,8 @@ void WallClock::SetCurrent(std::shared_ptr<WallClock> clock) {
 
 DateTime SystemWallClock::UtcNow() const {
   auto since = std::chrono::system_clock::now().time_since_epoch();
-  auto hundredNanos = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
+  auto hundredNanos =
+      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
   return {DateTime::kUnixEpochTicks + hundredNanos.count()};
 }
 
@@ -39,12 +42,16 @@ DateTime SystemWallClock::Now() const {
   return {utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond};
 }
 
-DateTime SimulatedWallClock::UtcNow() const { return {start_.ticks + EngineUnscaledDateTicks() + extraTicks_}; }
+DateTime SimulatedWallClock::UtcNow() const {
+  return {start_.ticks + EngineUnscaledDateTicks() + extraTicks_};
+}
 
 DateTime SimulatedWallClock::Now() const {
   return {UtcNow().ticks + utcOffsetSeconds_ * DateTime::kTicksPerSecond};
 }
 
-void SimulatedWallClock::Set(DateTime utc) { extraTicks_ = utc.ticks - start_.ticks - EngineUnscaledDateTicks(); }
+void SimulatedWallClock::Set(DateTime utc) {
+  extraTicks_ = utc.ticks - start_.ticks - EngineUnscaledDateTicks();
+}
 
 }  // namespace engine

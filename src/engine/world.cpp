@@ -17,7 +17,8 @@ namespace {
 World* currentWorld = nullptr;
 }
 
-World::World(WorldOptions options) : options_(options), previous_(currentWorld), tweens_(std::make_unique<TweenManager>()) {
+World::World(WorldOptions options)
+    : options_(options), previous_(currentWorld), tweens_(std::make_unique<TweenManager>()) {
   currentWorld = this;
   Time::Reset(kTicksPerSecond / (options_.stepHz > 0 ? options_.stepHz : 60));
   Random::Shared().Seed(options_.seed);
@@ -37,8 +38,12 @@ void LogHookError(const Component* component, const char* hook, const char* what
   Debug::LogError(std::string("Error in ") + hook + where + ": " + what);
 }
 
-World& World::Current() { return *currentWorld; }
-bool World::Exists() { return currentWorld != nullptr; }
+World& World::Current() {
+  return *currentWorld;
+}
+bool World::Exists() {
+  return currentWorld != nullptr;
+}
 
 void World::StepFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) Step();
@@ -174,7 +179,8 @@ void World::FreeRetired() {
   for (auto& object : objects_) {
     if (!retiredObjects_.count(object.get())) {
       std::erase_if(object->components_, [&](const auto& c) { return doomed(c.get()); });
-    } else if (object->transform_.parent() && !retiredObjects_.count(object->transform_.parent()->gameObject())) {
+    } else if (object->transform_.parent() &&
+               !retiredObjects_.count(object->transform_.parent()->gameObject())) {
       object->transform_.DetachFromParent();
     }
   }

@@ -17,8 +17,8 @@ class Component;
 class TweenManager;
 
 struct WorldOptions {
-  int stepHz = 60;         // the fixed step of the frame clock
-  uint64_t seed = 0;       // seeds Random::Shared()
+  int stepHz = 60;    // the fixed step of the frame clock
+  uint64_t seed = 0;  // seeds Random::Shared()
 };
 
 // Owns every scene object and runs the frame. One frame, always in this order:

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/debug.h"
-#include "engine/resources.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "game/item_kinds.h"
 #include "game/level_file_parser.h"
 #include "game/level_validator.h"
@@ -58,9 +58,13 @@ LevelLoader& LevelLoader::instance() {
 }
 
 // Level files are resources like any other: one resources folder for the whole game.
-void LevelLoader::SetResourcesRoot(std::filesystem::path root) { engine::Resources::SetRoot(std::move(root)); }
+void LevelLoader::SetResourcesRoot(std::filesystem::path root) {
+  engine::Resources::SetRoot(std::move(root));
+}
 
-const std::filesystem::path& LevelLoader::ResourcesRoot() { return engine::Resources::root(); }
+const std::filesystem::path& LevelLoader::ResourcesRoot() {
+  return engine::Resources::root();
+}
 
 std::string LevelLoader::LevelFileName(int32_t number) {
   return "Levels/" + std::to_string(number) + ".json";

@@ -58,8 +58,9 @@ TEST_F(WorldTest, LifecycleHooksRunInOrder) {
   EXPECT_EQ(GameObject::Find("a"), nullptr);
   world.Step();
   EXPECT_FALSE(aRef);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable",
-                                             "b.Start", "a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable",
+                                      "b.Start", "a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(WorldTest, RefsReadNullOnceTheObjectIsFreed) {

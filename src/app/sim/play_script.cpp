@@ -26,7 +26,8 @@ std::pair<T, T> ReadPair(const json& object, const char* key) {
 
 std::string ReadString(const json& object, const char* key) {
   auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) throw std::runtime_error(fmt::format("\"{}\" must be a text", key));
+  if (it == object.end() || !it->is_string())
+    throw std::runtime_error(fmt::format("\"{}\" must be a text", key));
   return it->get<std::string>();
 }
 
@@ -40,7 +41,8 @@ PlayOperation ParseOperation(const json& object) {
     operation.direction = ReadString(object, "dir");
     if (operation.direction != "TOP" && operation.direction != "RIGHT" && operation.direction != "BOTTOM" &&
         operation.direction != "LEFT")
-      throw std::runtime_error("\"dir\" must be TOP, RIGHT, BOTTOM or LEFT, not \"" + operation.direction + "\"");
+      throw std::runtime_error("\"dir\" must be TOP, RIGHT, BOTTOM or LEFT, not \"" + operation.direction +
+                               "\"");
   } else if (op == "drag") {
     operation.kind = PlayOperation::Kind::Drag;
     std::tie(operation.fromX, operation.fromY) = ReadPair<float>(object, "from");
@@ -65,7 +67,8 @@ PlayOperation ParseOperation(const json& object) {
       for (const auto& cell : *it) operation.cells.push_back(ReadPair<int>(json{{"cell", cell}}, "cell"));
     }
   } else {
-    throw std::runtime_error("unknown operation \"" + op + "\" (known: swap, drag, put, idle, dump, booster)");
+    throw std::runtime_error("unknown operation \"" + op +
+                             "\" (known: swap, drag, put, idle, dump, booster)");
   }
   return operation;
 }

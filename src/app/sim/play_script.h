@@ -11,14 +11,14 @@ namespace app {
 struct PlayOperation {
   enum class Kind { Swap, Drag, Put, Idle, Dump, Booster };
   Kind kind = Kind::Dump;
-  int line = 0;  // 1-based line of the script, for messages
-  int i = 0, j = 0;                       // swap, put
-  std::string direction;                  // swap: TOP, RIGHT, BOTTOM, LEFT
+  int line = 0;                                  // 1-based line of the script, for messages
+  int i = 0, j = 0;                              // swap, put
+  std::string direction;                         // swap: TOP, RIGHT, BOTTOM, LEFT
   float fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag, world units
-  std::string item;                       // put: an ITEM_TYPE name
-  double seconds = 0;                     // idle
-  std::string booster;                    // booster: a BOOSTER_TYPE name
-  std::vector<std::pair<int, int>> cells;  // booster cells
+  std::string item;                              // put: an ITEM_TYPE name
+  double seconds = 0;                            // idle
+  std::string booster;                           // booster: a BOOSTER_TYPE name
+  std::vector<std::pair<int, int>> cells;        // booster cells
 };
 
 // Reads a whole script. Blank lines and lines starting with "#" are skipped. On the first bad
