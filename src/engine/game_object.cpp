@@ -8,19 +8,22 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
+bool GameObject::ComputeActiveInHierarchy() const {
+  const Transform* parent = transform_.parent();
+  return activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = ComputeActiveInHierarchy();
+  for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  bool wasActive = activeInHierarchy();
+  bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
-  bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive) PropagateActivation(nowActive);
+  RefreshActiveInHierarchy();
+  if (wasActive != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -58,8 +61,8 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::OnParentChanged(bool wasActive) {
   if (transform_.parent()) sceneHandle_ = transform_.parent()->gameObject()->sceneHandle_;
   // Moving under an inactive parent (or out of one) switches the subtree like SetActive.
-  bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive) PropagateActivation(nowActive);
+  RefreshActiveInHierarchy();
+  if (wasActive != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

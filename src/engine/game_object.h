@@ -26,7 +26,8 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date on every activation and parent change, so the per-frame checks are cheap.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isDestroyed() const { return destroyed_; }
   int sceneHandle() const { return sceneHandle_; }
@@ -91,6 +92,8 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged(bool wasActive);
+  bool ComputeActiveInHierarchy() const;
+  void RefreshActiveInHierarchy();
   // Runs Awake/OnEnable or OnDisable across the subtree after an activity change.
   void PropagateActivation(bool nowActive);
 
@@ -108,6 +111,7 @@ class GameObject : public Object {
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   int sceneHandle_ = 0;
   uint64_t creationOrder_ = 0;

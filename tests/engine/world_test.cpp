@@ -227,3 +227,29 @@ TEST(WorldErrors, DestroyingNowFromAnUpdateFreesNothingThePassStillHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldActivity, ActivityFollowsParentsThroughEveryChange) {
+  World world;
+  GameObject* root = GameObject::Create("root");
+  GameObject* middle = GameObject::Create("middle", &root->transform());
+  GameObject* leaf = GameObject::Create("leaf", &middle->transform());
+  GameObject* other = GameObject::Create("other");
+  middle->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  root->SetActive(false);
+  middle->SetActive(true);
+  EXPECT_FALSE(leaf->activeInHierarchy());  // the root is still off
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  other->SetActive(false);
+  middle->transform().SetParent(&other->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  middle->transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  GameObject* born = GameObject::Create("born", &other->transform());
+  EXPECT_FALSE(born->activeInHierarchy());
+}
+
+}  // namespace
