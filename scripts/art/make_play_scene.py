@@ -25,12 +25,6 @@ def none_tile():
     return svg
 
 
-def mask():
-    svg = Svg()
-    svg.rect(0, 0, 128, 128, fill="#FFFFFF", opacity=0.04)
-    return svg
-
-
 def gold_star():
     svg = Svg()
     v = star_vertices(5, 64, 67, 64, 31)
@@ -59,13 +53,12 @@ def touch_ring():
 
 
 def main():
-    root = os.path.join(pictures_dir(), "PlayScene")
-    tile(LIGHT_TILE).save(os.path.join(root, "TileLayer", "LightTile.svg"))
-    tile(DARK_TILE).save(os.path.join(root, "TileLayer", "DarkTile.svg"))
-    none_tile().save(os.path.join(root, "TileLayer", "NoneTile.svg"))
-    mask().save(os.path.join(root, "Mask.svg"))
-    gold_star().save(os.path.join(root, "UI", "StarGold.svg"))
-    touch_ring().save(os.path.join(root, "circle.svg"))
+    pictures = pictures_dir()
+    tile(LIGHT_TILE).save(os.path.join(pictures, "TileLayer", "LightTile.svg"))
+    tile(DARK_TILE).save(os.path.join(pictures, "TileLayer", "DarkTile.svg"))
+    none_tile().save(os.path.join(pictures, "TileLayer", "NoneTile.svg"))
+    gold_star().save(os.path.join(pictures, "PlayScene", "UI", "StarGold.svg"))
+    touch_ring().save(os.path.join(pictures, "Effects", "Circle.svg"))
 
 
 if __name__ == "__main__":

@@ -140,7 +140,8 @@ def top_piece(left, right, owns_corner=True):
 
 def to_picture(side, x, y):
     """Cell coordinates of a top strip to picture coordinates of the given side."""
-    px, py = (x + 0.5) * 128.0, (y + 1.05) * 128.0
+    # The piece is placed 0.55 world units from the tile centre, and a cell is 0.96 units.
+    px, py = (x + 0.5) * 128.0, (y + 0.5 + 0.55 / 0.96) * 128.0
     if side == "top":
         return px, py
     if side == "bottom":

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/play/play_level_scene.h"
 #include "app/splash/splash_scene.h"
 #include "engine/scene_manager.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(kSplashScene, BuildSplashScene);
+  engine::SceneManager::RegisterScene(kPlayScene, BuildPlayLevelScene);
 }
 
 }  // namespace app

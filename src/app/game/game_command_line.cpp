@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/exit_codes.h"
+#include "app/play/play_level.h"
+#include "app/play/play_level_scene.h"
 #include "app/resources_setup.h"
 #include "app/scene_names.h"
 #include "engine/files.h"
@@ -18,13 +20,17 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   std::string resources, dataDir;
   cli.add_option("--resources", resources, "Folder of the game's resources (found by itself when omitted)");
   cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
-  cli.add_option("--scene", options.scene, "Scene to open first")->capture_default_str();
+  CLI::Option* scene = cli.add_option("--scene", options.scene, "Scene to open first")->capture_default_str();
+  cli.add_option("--level", options.level, "Open the play scene of this level")
+      ->check(CLI::Range(1, 999999))
+      ->excludes(scene);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     int code = cli.exit(error);
     return {std::nullopt, code == 0 ? kExitOk : kExitBadArguments};
   }
+  if (options.level) options.scene = kPlayScene;
   if (!resources.empty()) options.resources = resources;
   if (!dataDir.empty()) options.dataDir = dataDir;
   return {options, kExitOk};
@@ -40,6 +46,12 @@ int PrepareGame(const GameOptions& options, const char* argv0) {
   if (!engine::SceneManager::HasScene(options.scene)) {
     std::fprintf(stderr, "crumblix: %s\n", UnknownSceneMessage(options.scene).c_str());
     return kExitBadArguments;
+  }
+  if (options.level) {
+    if (auto problem = LoadPlayLevel(*options.level)) {
+      std::fprintf(stderr, "crumblix: level %d cannot be played: %s\n", *options.level, problem->c_str());
+      return kExitBadArguments;
+    }
   }
   return kExitOk;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ struct GameOptions {
   std::optional<std::filesystem::path> resources;
   std::optional<std::filesystem::path> dataDir;
   std::string scene = kSplashScene;
+  // Opens the play scene of this level instead of the splash.
+  std::optional<int32_t> level;
 };
 
 struct GameCommandLine {
@@ -24,8 +27,9 @@ struct GameCommandLine {
 // prints why on standard error and asks for exit 2.
 GameCommandLine ParseGameCommandLine(int argc, const char* const* argv);
 
-// Points the engine at the resources and data folder and registers the scenes. Returns 0,
-// or 2 with a message on standard error when the options name something that is not there.
+// Points the engine at the resources and data folder, registers the scenes and loads the level
+// asked for. Returns 0, or 2 with a message on standard error when the options name something
+// that is not there (or a level that cannot be played).
 int PrepareGame(const GameOptions& options, const char* argv0);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/exit_codes.h"
+#include "app/play/play_level.h"
 #include "app/scene_names.h"
 #include "app/scenes.h"
 #include "engine/camera.h"
@@ -26,6 +27,8 @@ void ScreenshotCommand::Configure(CLI::App& command) {
   command.add_option("--height", height_, "Picture height in pixels")
       ->check(CLI::Range(1, 8192))
       ->capture_default_str();
+  command.add_option("--level", level_, "Level the play scene shows (the debug level when omitted)")
+      ->check(CLI::Range(1, 999999));
 }
 
 int ScreenshotCommand::Run(const SimHost& host) {
@@ -37,6 +40,13 @@ int ScreenshotCommand::Run(const SimHost& host) {
   if (!host.saveScreenshot) {
     std::fprintf(stderr, "crumblix-sim screenshot: this build cannot draw\n");
     return kExitFailure;
+  }
+  if (level_) {
+    if (auto problem = LoadPlayLevel(*level_)) {
+      std::fprintf(stderr, "crumblix-sim screenshot: level %d cannot be played: %s\n", *level_,
+                   problem->c_str());
+      return kExitBadArguments;
+    }
   }
   engine::World world;
   engine::Screen::SetSize(width_, height_);

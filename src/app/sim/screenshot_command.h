@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/sim/sim_command.h"
@@ -7,7 +9,7 @@
 namespace app {
 
 // `screenshot`: builds a scene, runs it for some frames on the simulated clock (no waiting)
-// and writes what the screen shows as a PNG.
+// and writes what the screen shows as a PNG. With --level the play scene shows that level.
 class ScreenshotCommand : public SimCommand {
  public:
   std::string name() const override { return "screenshot"; }
@@ -21,6 +23,7 @@ class ScreenshotCommand : public SimCommand {
   int frames_ = 30;
   int width_ = 540;
   int height_ = 960;
+  std::optional<int32_t> level_;
 };
 
 }  // namespace app

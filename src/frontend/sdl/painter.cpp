@@ -164,4 +164,8 @@ void Painter::SetClip(const SDL_FRect* rect) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+void Painter::SetClip(const SDL_Rect& pixels) {
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
 }  // namespace frontend::sdl

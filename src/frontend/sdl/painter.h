@@ -27,8 +27,10 @@ class Painter {
   void DrawPlaceholder(const SDL_FRect& rect, float alpha);
   // A soft round dot of `radius` pixels.
   void DrawDot(SDL_FPoint center, float radius, engine::Color color);
-  // Limits drawing to `rect` (null: the whole target).
+  // Limits drawing to `rect` (null: the whole target), widened to whole pixels.
   void SetClip(const SDL_FRect* rect);
+  // Limits drawing to exactly these pixels.
+  void SetClip(const SDL_Rect& pixels);
 
  private:
   SDL_Renderer* renderer_;

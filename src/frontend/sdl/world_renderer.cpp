@@ -11,6 +11,7 @@
 #include "frontend/sdl/particle_drawing.h"
 #include "frontend/sdl/screen_mapping.h"
 #include "frontend/sdl/sprite_drawing.h"
+#include "frontend/sdl/sprite_masking.h"
 #include "frontend/sdl/ui_drawing.h"
 
 namespace frontend::sdl {
@@ -97,8 +98,9 @@ void WorldRenderer::Draw() {
   Effects effects = CollectEffects();
 
   if (camera) {
+    std::vector<SDL_Rect> masks = MaskRectsInPixels(*camera, engine::ActiveSpriteMasks());
     for (const WorldItem& item : WorldItemsInDrawOrder(effects.world)) {
-      if (item.sprite) DrawSprite(context, *item.sprite, *camera);
+      if (item.sprite) DrawSprite(context, *item.sprite, *camera, masks);
       if (item.effect) DrawWorldEffect(painter_, *item.effect, *camera);
     }
   }

@@ -11,7 +11,8 @@ namespace frontend::sdl {
 
 // Draws the current world onto an SDL renderer whose target is Screen::width() x
 // Screen::height() pixels: the main camera's background, the sprites and world effects
-// through that camera, then the canvases with their images, texts and effects.
+// through that camera (masked sprites only inside the active sprite masks), then the
+// canvases with their images, texts and effects.
 //
 // Effects under a canvas take `size` in hundreds of canvas units (about one world unit of
 // the default camera); elsewhere `size` is world units.

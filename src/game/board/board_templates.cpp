@@ -49,18 +49,29 @@ void RegisterPiece(const std::string& name) {
   engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
     using namespace board_layers;
     GameObject* object = WithSprite(name, parent, {kPieceSize, kPieceSize}, kItemOrder);
+    // Pieces show only over the board's cells: new ones fall in unseen from above the board.
+    object->GetComponent<engine::SpriteRenderer>()->maskInteraction =
+        engine::SpriteMaskInteraction::VisibleInsideMask;
     object->AddComponent<Item>();
     object->AddComponent<engine::BoxCollider2D>()->size = {kCellSize, kCellSize};
     return object;
   });
 }
 
-// Plain holders with no picture: nodes group a cell's objects; masks only mark the cells (the
-// engine draws no clipping masks).
-void RegisterHolder(const std::string& name, bool withNode) {
-  engine::Resources::RegisterTemplate(name, [name, withNode](Transform* parent) {
+// Nodes group a cell's objects and show nothing.
+void RegisterNode(const std::string& name) {
+  engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
     GameObject* object = GameObject::Create(LastPart(name), parent);
-    if (withNode) object->AddComponent<Node>();
+    object->AddComponent<Node>();
+    return object;
+  });
+}
+
+// A cell's mask: the one-cell window through which its pieces show.
+void RegisterMask(const std::string& name) {
+  engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
+    GameObject* object = GameObject::Create(LastPart(name), parent);
+    object->AddComponent<engine::SpriteMask>()->size = {board_layers::kCellSize, board_layers::kCellSize};
     return object;
   });
 }
@@ -100,14 +111,13 @@ std::vector<std::string> WaffleNames() {
   return {Configure::Waffle1(), Configure::Waffle2(), Configure::Waffle3()};
 }
 
+// Edge pictures are one cell square, drawn centred where the tile puts the edge: straight
+// ends meet the neighbouring tile's edge at the picture's side, corners meet the other side's
+// edge of the same tile.
 void RegisterBorders() {
   using namespace board_layers;
-  for (const std::string& name : BorderTemplateNames()) {
-    bool horizontal = name.find("/Top/") != std::string::npos || name.find("/Bottom/") != std::string::npos;
-    Vector2 size =
-        horizontal ? Vector2{kBorderLength, kBorderThickness} : Vector2{kBorderThickness, kBorderLength};
-    Register<>(name, size, kBorderOrder);
-  }
+  for (const std::string& name : BorderTemplateNames())
+    Register<>(name, {kCellSize, kCellSize}, kBorderOrder);
 }
 
 }  // namespace
@@ -142,8 +152,8 @@ void RegisterBoardTemplates() {
   Register<Cage>(Configure::Cage1(), {kCellSize, kCellSize}, kCageOrder);
   Register<>(Configure::CollectibleBox(), {kCellSize, kCellSize * 0.5f}, kBoxOrder);
   Register<CircleEffect>(std::string(kCircleEffectTemplate), {1.2f, 1.2f}, kEffectOrder);
-  RegisterHolder(Configure::NodePrefab(), true);
-  RegisterHolder(Configure::Mask(), false);
+  RegisterNode(Configure::NodePrefab());
+  RegisterMask(Configure::Mask());
 }
 
 }  // namespace game

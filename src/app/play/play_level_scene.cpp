@@ -1,0 +1,29 @@
+#include "app/play/play_level_scene.h"
+
+#include "app/play/play_scene_view.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "game/board/play_scene.h"
+
+namespace app {
+
+namespace {
+// The background picture is square, so it crops evenly on portrait and landscape screens.
+constexpr float kBackgroundAspect = 1;
+}  // namespace
+
+void BuildPlayLevelScene() {
+  game::PlayScene scene = game::BuildPlayScene();
+  engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
+  auto* background = backgroundObject->AddComponent<engine::SpriteRenderer>();
+  background->sprite = kPlayBackgroundPicture;
+  background->sortingOrder = kPlayBackgroundOrder;
+
+  auto* view = scene.camera->gameObject()->AddComponent<PlaySceneView>();
+  view->camera = scene.camera;
+  view->background = background;
+  view->backgroundAspect = kBackgroundAspect;
+  view->Fit();  // right from the first drawing
+}
+
+}  // namespace app
