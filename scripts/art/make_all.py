@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Redraws every board picture under resources/Pictures/ (Python 3 standard library only):
+"""Redraws every board and play-interface picture under resources/Pictures/ (Python 3 standard
+library only):
 
     python3 scripts/art/make_all.py
 """
@@ -12,6 +13,7 @@ import make_collectibles
 import make_cookies
 import make_items
 import make_play_scene
+import make_play_ui
 import make_tile_borders
 
 if __name__ == "__main__":
@@ -19,4 +21,5 @@ if __name__ == "__main__":
     make_items.main()
     make_collectibles.main()
     make_play_scene.main()
+    make_play_ui.main()
     make_tile_borders.main()

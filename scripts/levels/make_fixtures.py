@@ -88,8 +88,6 @@ def _(m): m["properties"]["cookies"] = "1,yes,1,1,0,0"
 def _(m): m["properties"]["target_1"] = "2,ten,1"
 @case("unknown_target_type")
 def _(m): m["properties"]["target_2"] = "14,3"
-@case("score_target")
-def _(m): m["properties"]["target_2"] = "1,5000"
 @case("cookie_target_without_colour")
 def _(m): m["properties"]["target_1"] = "2,10"
 @case("no_objective")

@@ -168,11 +168,6 @@ void CheckTarget(const char* key, const std::string& text, const LevelTarget& ta
     Fail(where + ": objective type " + std::to_string(target.typeNumber) +
          " is not one of 1 ... 13, so the amount could never be collected");
   }
-  if (target.type == TARGET_TYPE::SCORE && target.amount > 0) {
-    Fail(where +
-         ": a SCORE objective is never counted down, so the level could not be won; the star "
-         "scores set the score goals");
-  }
   if (target.type == TARGET_TYPE::COOKIE && (target.color < 1 || target.color > kCookieColorCount)) {
     Fail(where + ": a COOKIE objective needs a colour 1 ... 6, got " + std::to_string(target.color));
   }

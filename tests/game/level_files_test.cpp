@@ -65,7 +65,6 @@ const BadFile kBadFiles[] = {
      "property \"target_1\" (\"2,ten,1\"): the objective amount is not a whole number"},
     {"unknown_target_type.json",
      "property \"target_2\" (\"14,3\"): objective type 14 is not one of 1 ... 13"},
-    {"score_target.json", "property \"target_2\" (\"1,5000\"): a SCORE objective is never counted down"},
     {"cookie_target_without_colour.json", "a COOKIE objective needs a colour 1 ... 6, got 0"},
     {"no_objective.json", "the level has no objective"},
     {"star_scores_not_rising.json", "the star scores must rise: score_1_star 500, score_2_star 500"},

@@ -1,9 +1,11 @@
 #include "app/play/play_level_scene.h"
 
+#include "app/levels/play_level_flow.h"
 #include "app/play/play_scene_view.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "game/board/play_scene.h"
+#include "popups/play_scene_popups.h"
 
 namespace app {
 
@@ -14,6 +16,7 @@ constexpr float kBackgroundAspect = 1;
 
 void BuildPlayLevelScene() {
   game::PlayScene scene = game::BuildPlayScene();
+  popups::BuildPlayInterface(*scene.board, PlayLevelFlow());
   engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
   auto* background = backgroundObject->AddComponent<engine::SpriteRenderer>();
   background->sprite = kPlayBackgroundPicture;

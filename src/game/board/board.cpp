@@ -15,6 +15,7 @@ void Board::Awake() {
 void Board::Start() {
   LevelLoader& level = LevelLoader::instance();
   state = GAME_STATE::PREPARING_LEVEL;
+  hooks.StateChanged(state);
   moveLeft = level.moves;
   target1Left = level.target1Amount;
   target2Left = level.target2Amount;
@@ -33,10 +34,17 @@ void Board::Update() {
 }
 
 void Board::ReturnToWaitingWhenIdle() {
-  if (state != GAME_STATE::DESTROYING_ITEMS || _lockSwap || isItemsSwap) return;
+  // A slow clearing list holds the board busy between its steps, when all counters may be 0.
+  if (state != GAME_STATE::DESTROYING_ITEMS || _lockSwap || isItemsSwap || IsHeldBusy()) return;
   if (destroyingItems == 0 && droppingItems == 0 && flyingItems == 0 && matching == 0) {
     state = GAME_STATE::WAITING_USER_SWAP;
+    hooks.StateChanged(state);
   }
+}
+
+void Board::SetState(GAME_STATE next) {
+  state = next;
+  hooks.StateChanged(next);
 }
 
 bool Board::CascadeRunning() const {
@@ -45,7 +53,8 @@ bool Board::CascadeRunning() const {
 }
 
 bool Board::IsQuiet() const {
-  if (lockSwap() || destroyingItems || droppingItems || flyingItems || matching || CascadeRunning())
+  if (lockSwap() || destroyingItems || droppingItems || flyingItems || matching || CascadeRunning() ||
+      IsHeldBusy())
     return false;
   return std::none_of(nodes.begin(), nodes.end(),
                       [](const Node* n) { return n->item && n->item->IsAnimating(); });

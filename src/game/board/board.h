@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,10 +17,13 @@
 #include "game/board/node.h"
 #include "game/board/platform_items_storage_so.h"
 #include "game/enums.h"
+#include "game/turn/busy_hold.h"
+#include "game/turn/turn_services.h"
 
 namespace game {
 
 class LevelLoader;
+struct CollectedKind;
 
 // Match lists hold raw pointers: they are made and used within one frame, and objects are freed
 // only at the end of a frame.
@@ -72,6 +76,7 @@ class Board : public engine::Component {
   float _timerHint = -1;
 
   BoardHooks hooks;
+  TurnServices services;
 
   // Input and hints are locked: a cascade runs or a swap animates.
   bool lockSwap() const { return _lockSwap || isItemsSwap; }
@@ -84,8 +89,13 @@ class Board : public engine::Component {
   // Waiting for a swap, unlocked, no counter raised, no cascade running and no piece animating:
   // the next swap is taken as soon as it is made.
   bool IsSettled() const;
-  // Nothing moves and no cascade runs, whatever the state (also after the level ended).
+  // Nothing moves, no cascade runs and nothing holds the board busy, whatever the state (also
+  // after the level ended).
   bool IsQuiet() const;
+  // While the hold lives the board is not quiet, and the per-frame check does not hand it back
+  // to the player (routines that run over several frames hold one).
+  BusyHold HoldBusy() { return BusyHold(busyHolds_); }
+  bool IsHeldBusy() const { return *busyHolds_ > 0; }
   // The problem met while building the level ("" when none).
   const std::string& generationError() const { return generationError_; }
 
@@ -134,29 +144,54 @@ class Board : public engine::Component {
 
   // Features that come later (board_placeholders.cpp); each does nothing or logs for now.
   void BeginBooster();
-  engine::Routine StartTargetPopup();
   void SetBombBreakerOrXBreakerCombine(const std::vector<MatchList>& rowMatches);
   void SetColRowBreakerCombine(const MatchList& list);
   void SetRainbowCombine(const MatchList& list);
-  void CollectItem(Item* item);
   void DestroyNeighborItems(Item* item);
-  void CollectCage(Cage* cage);
   bool CollectCollectible();
   std::vector<ITEM_TYPE> CheckGenerateCollectible();
   bool CheckGenerateMarshmallow();
   bool MoveGingerbread();
   bool GenerateGingerbread();
-  engine::Routine PreWinAutoPlay();
-  void SaveLevelInfo();
-  void CallNotifyGameOver();
-  void ShowAds();
-  void ShowInspiringPopup();
   void CheckHint();
   void ShowHint();
   void HideHint();
   void BoosterTouch(Item* item);
-  void UpdateScoreOnTopBar();
+
+  // The level's popups (game/turn/board_popups.cpp). Popups open through the opener fields above
+  // (and are told to hooks.openPopup by the opener field's name); they close by object name.
+  void OpenPopup(std::string_view popup);
+  engine::Routine StartTargetPopup();
+  void TargetPopup();
+  engine::Routine Plus5MovesPopup();
+  void ShowInspiringPopup();
+  engine::Routine InspiringPopup(std::string popupOpener, int32_t encouraging);
+
+  // Objectives and score (game/turn/board_objectives.cpp). Each collection counts toward the
+  // first open slot of its objective and flies a copy there; none is counted when no slot needs it.
+  void CollectItem(Item* item);
+  void CollectWaffle(Waffle* waffle);
+  void CollectCage(Cage* cage);
+  bool CollectTarget(const CollectedKind& kind, const Node* cell, engine::Vector3 from);
+  engine::Routine CollectItemAnim(engine::Ref<engine::GameObject> item, int32_t order);
+  // The score went up: score objectives reached by it are met, the top bar counts up.
+  void OnScoreChanged();
+  // A standing player move: the top bar shows one move fewer.
   void DecreaseMovesOnTopBar();
+
+  // The finishing play (game/turn/board_finishing_play.cpp).
+  engine::Routine PreWinAutoPlay();
+  std::vector<Item*> GetRandomItems(int32_t number) const;
+  std::vector<Item*> GetAllSpecialItems() const;
+
+  // The level's end (game/turn/board_level_end.cpp). A won level is recorded once per attempt.
+  void SaveLevelInfo();
+  void CallNotifyGameOver();
+  void ShowAds();
+  engine::Routine ShowPopupAds();
+  // Continuing after the lose popup: exactly five moves, waiting for a swap again, and the level
+  // may end once more.
+  void ContinueLevel();
 
  private:
   void HandleTouch();
@@ -168,11 +203,29 @@ class Board : public engine::Component {
   engine::Routine EndOfTurn();
   void ShowTutorialOrHint();
   bool CascadeRunning() const;
+  void SetState(GAME_STATE next);
+  // False when the level's end (finishing play, win or lose popup) was already reached and the
+  // level has not been continued since: however many routines end a turn, it ends once.
+  bool TakeLevelOutcome();
+  // A state of the level's end (the finishing play's steps), kept for TakeLevelOutcome.
+  void SetLevelEndState(GAME_STATE next);
+  engine::Ref<engine::Component>* PopupOpenerField(std::string_view popup);
+  std::array<int32_t*, 4> TargetsLeft();
+  engine::Vector3 TargetIconPoint(int32_t order) const;
+  void MeetScoreObjectives();
+  engine::Routine TurnMovesIntoBreakers();
+  engine::Routine FlyStarTo(engine::Ref<Item> piece);
+  engine::Routine ExplodeSpecialItems();
+  engine::Routine WaitForTheBoardToSettle();
 
   int32_t rows_ = 0;
   int32_t columns_ = 0;
   std::string generationError_;
   std::vector<engine::Coroutine> cascades_;
+  std::shared_ptr<int32_t> busyHolds_ = std::make_shared<int32_t>(0);
+  bool levelOutcomeTaken_ = false;
+  GAME_STATE levelEndState_ = GAME_STATE::OPENING_POPUP;
+  bool levelInfoSaved_ = false;
 };
 
 }  // namespace game

@@ -96,7 +96,7 @@ engine::Routine Board::DestroyMatches() {
 
 engine::Routine Board::EndOfTurn() {
   if (moveLeft > 0 && IsLevelCompleted()) {
-    StartCoroutine(PreWinAutoPlay());
+    if (TakeLevelOutcome()) StartCoroutine(PreWinAutoPlay());
   } else if (moveLeft > 0) {
     if (MoveGingerbread()) {
       _lockSwap = true;
@@ -110,19 +110,23 @@ engine::Routine Board::EndOfTurn() {
       FindMatches();
     }
     ShowTutorialOrHint();
+  } else if (!TakeLevelOutcome()) {
+    co_return;  // another routine already ended the level
   } else if (IsLevelCompleted()) {
     SaveLevelInfo();
     state = GAME_STATE::OPENING_POPUP;
+    hooks.StateChanged(state);
     PlayCount += 1;
-    if (hooks.openPopup) hooks.openPopup("winPopup");
+    OpenPopup("winPopup");
     PlaySound("PopupWinAudio");
     engine::Debug::Log("calling NotifyGameOver from DestroyMatches");
     CallNotifyGameOver();
     ShowAds();
   } else {
     state = GAME_STATE::OPENING_POPUP;
+    hooks.StateChanged(state);
     PlayCount += 1;
-    if (hooks.openPopup) hooks.openPopup("losePopup");
+    OpenPopup("losePopup");
     PlaySound("PopupLoseAudio");
     ShowAds();
   }

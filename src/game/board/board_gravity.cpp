@@ -81,6 +81,7 @@ void Board::GenerateNewItems(bool IsDrop, engine::Vector3 pos) {
       }
       cell->GenerateItem(kind);
       if (!cell->item) continue;
+      hooks.Created(i, j, cell->item->type, "refill");
       if (lowest < 0) lowest = i;
       engine::Vector3 start = cell->Position();
       if (IsDrop && IsZero(pos)) {

@@ -102,8 +102,14 @@ class Item : public engine::Component {
   void SetSprite(const std::string& picture);
   void SetSortingOrder(int order);
 
+  // The finishing play (game/turn/item_next_type.cpp): a plain cookie is to become a column,
+  // row or bomb breaker of its colour when it is destroyed.
+  void SetRandomNextType();
+
   // Behaviour of later features (item_placeholders.cpp).
   void Explode();
+  // Queues every piece of this colour for the slow same-colour clear.
+  void DestroyItemsSameColor(int32_t clearColor);
   void ChooseSwapBreaker(int32_t m1, int32_t m2);
   void RunCombinations();
   ITEM_TYPE LayerBelow() const;

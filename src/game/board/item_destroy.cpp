@@ -17,6 +17,7 @@ bool Item::Destroy(bool forced) {
     node->CageExplode();  // the cage takes the hit; the piece stays
     return true;
   }
+  board->hooks.Destroyed(node->i, node->j, type, forced ? "forced" : "match");
   board->destroyingItems += 1;
   countsDestroying_ = true;
   scaleTween_ = engine::tween::Scale(transform(), 0.0f, Configure::instance().destroyTime)
@@ -37,8 +38,10 @@ void Item::OnCompleteDestroy() {
   const Configure& configure = Configure::instance();
   int32_t points =
       board->state == GAME_STATE::PRE_WIN_AUTO_PLAYING ? configure.finishedScoreItem : configure.scoreItem;
-  board->score += board->dropTime * points;
-  board->UpdateScoreOnTopBar();
+  int32_t gained = board->dropTime * points;
+  board->score += gained;
+  board->hooks.ScoreChanged(board->score, gained);
+  board->OnScoreChanged();
   if (node->item == this) node->item = nullptr;
   ITEM_TYPE successor = next != ITEM_TYPE::NONE ? next : LayerBelow();
   if (successor != ITEM_TYPE::NONE) {
@@ -48,7 +51,10 @@ void Item::OnCompleteDestroy() {
                        : next == ITEM_TYPE::COOKIE_RAINBOW ? "RainbowAudio"
                                                            : "ColRowBreakerAudio");
     }
-    if (!node->item) node->GenerateItem(successor);
+    if (!node->item) {
+      node->GenerateItem(successor);
+      if (node->item) board->hooks.Created(node->i, node->j, node->item->type, "successor");
+    }
   }
   // A piece destroyed while falling stops falling here, and lowers both counters once.
   if (moveTween_.state()) moveTween_.Kill();

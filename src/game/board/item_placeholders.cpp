@@ -7,6 +7,9 @@ namespace game {
 // The explosion by `effect` and kind: blasts of breakers, effects and sounds.
 void Item::Explode() {}
 
+// A rainbow's clear of one colour, one piece after another.
+void Item::DestroyItemsSameColor(int32_t /*clearColor*/) {}
+
 // A standing swap that makes a line of four or five leaves a breaker on the moved piece.
 void Item::ChooseSwapBreaker(int32_t /*m1*/, int32_t /*m2*/) {}
 

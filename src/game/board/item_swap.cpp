@@ -120,7 +120,9 @@ void Item::OnCompleteSwap(bool forced) {
   auto m1 = static_cast<int32_t>(node->FindMatches(FIND_DIRECTION::NONE, 3).size());
   auto m2 = static_cast<int32_t>(partner->node->FindMatches(FIND_DIRECTION::NONE, 3).size());
   bool special = Special(*this, *partner);
-  if (m1 == 0 && m2 == 0 && !special && !forced && Configure::instance().checkSwap) {
+  bool stands = m1 > 0 || m2 > 0 || special || forced || !Configure::instance().checkSwap;
+  board->hooks.Swapped(partner->node->i, partner->node->j, node->i, node->j, m1, m2, special, stands);
+  if (!stands) {
     StartSwapBack();
     return;
   }

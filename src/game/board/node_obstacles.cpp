@@ -14,6 +14,7 @@ void Node::WaffleExplode() {}
 void Node::CageExplode() {
   Cage* broken = cage.get();
   if (!broken) return;
+  board->hooks.CageBroken(i, j, broken->type, "hit");
   board->CollectCage(broken);
   board->PlaySound("CageExplodeAudio");
   engine::GameObject::Destroy(broken->gameObject());

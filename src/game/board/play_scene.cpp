@@ -3,11 +3,13 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "game/board/board_templates.h"
+#include "game/turn/turn_templates.h"
 
 namespace game {
 
 PlayScene BuildPlayScene() {
   RegisterBoardTemplates();
+  RegisterTurnTemplates();
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().localPosition = {0, 0, -10};

@@ -1,0 +1,127 @@
+#include "app/sim/board_state_json.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// A cell as [i, j]; null for an event of no cell (a score objective met).
+ordered_json Cell(int32_t i, int32_t j) {
+  if (i < 0 || j < 0) return nullptr;
+  return ordered_json::array({i, j});
+}
+
+int32_t TargetLeft(const game::Board& board, int32_t slot) {
+  const int32_t left[] = {board.target1Left, board.target2Left, board.target3Left, board.target4Left};
+  return left[slot - 1];
+}
+
+ordered_json Targets(const game::Board& board, const game::LevelLoader& level) {
+  ordered_json targets = ordered_json::array();
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    game::LevelTarget target = level.Target(slot);
+    if (target.type == game::TARGET_TYPE::NONE) continue;
+    targets.push_back({{"slot", slot},
+                       {"type", ToName(target.type)},
+                       {"color", target.color},
+                       {"amount", target.amount},
+                       {"left", TargetLeft(board, slot)}});
+  }
+  return targets;
+}
+
+ordered_json Piece(const game::Item* piece) {
+  if (!piece) return nullptr;
+  return {{"type", ToName(piece->type)},
+          {"color", piece->color},
+          {"next", ToName(piece->next)},
+          {"effect", ToName(piece->effect)}};
+}
+
+ordered_json CellState(const game::Node& node) {
+  return {{"i", node.i},
+          {"j", node.j},
+          {"order", node.OrderOnBoard()},
+          {"tile", ToName(node.tile ? node.tile->type : game::TILE_TYPE::NONE)},
+          {"waffle", ToName(node.waffle ? node.waffle->type : game::WAFFLE_TYPE::NONE)},
+          {"cage", ToName(node.cage ? node.cage->type : game::CAGE_TYPE::NONE)},
+          {"item", Piece(node.item.get())}};
+}
+
+}  // namespace
+
+std::string_view ToName(PlayStatus status) {
+  switch (status) {
+    case PlayStatus::Settled:
+      return "settled";
+    case PlayStatus::Won:
+      return "won";
+    case PlayStatus::Lost:
+      return "lost";
+    case PlayStatus::Hung:
+      return "hung";
+  }
+  return "";
+}
+
+ordered_json BoardStateJson(const game::Board& board, const game::LevelLoader& level,
+                            const StateHeader& header) {
+  ordered_json cells = ordered_json::array();
+  for (const game::Node* node : board.nodes) cells.push_back(CellState(*node));
+  return {{"level", header.level},
+          {"seed", header.seed},
+          {"state", ToName(board.state)},
+          {"status", ToName(header.status)},
+          {"row", board.rowCount()},
+          {"column", board.columnCount()},
+          {"moveLeft", board.moveLeft},
+          {"score", board.score},
+          {"star", board.star},
+          {"dropTime", board.dropTime},
+          {"targets", Targets(board, level)},
+          {"cells", std::move(cells)}};
+}
+
+ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
+  using Kind = game::BoardEvent::Kind;
+  switch (event.kind) {
+    case Kind::Swap:
+      return {{"event", "swap"},
+              {"frame", frame},
+              {"from", Cell(event.i, event.j)},
+              {"to", Cell(event.toI, event.toJ)},
+              {"m1", event.m1},
+              {"m2", event.m2},
+              {"special", event.special},
+              {"stood", event.stood}};
+    case Kind::Destroy: {
+      std::string_view kind = event.cage != game::CAGE_TYPE::NONE ? ToName(event.cage) : ToName(event.item);
+      return {{"event", "destroy"},
+              {"frame", frame},
+              {"cell", Cell(event.i, event.j)},
+              {"kind", kind},
+              {"cause", event.why}};
+    }
+    case Kind::Create:
+      return {{"event", "create"},
+              {"frame", frame},
+              {"cell", Cell(event.i, event.j)},
+              {"kind", ToName(event.item)},
+              {"why", event.why}};
+    case Kind::Collect:
+      return {{"event", "collect"},
+              {"frame", frame},
+              {"cell", Cell(event.i, event.j)},
+              {"slot", event.slot},
+              {"type", ToName(event.target)},
+              {"left", event.value}};
+    case Kind::Score:
+      return {{"event", "score"}, {"frame", frame}, {"score", event.value}, {"delta", event.delta}};
+    case Kind::State:
+      return {{"event", "state"}, {"frame", frame}, {"state", ToName(event.state)}};
+  }
+  return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,113 @@
+#include "app/sim/play_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/exit_codes.h"
+#include "app/sim/play_script_runner.h"
+#include "app/sim/play_session.h"
+#include "app/sim/play_settings.h"
+#include "app/sim/temporary_data_folder.h"
+#include "engine/files.h"
+#include "engine/game_object.h"
+#include "engine/player_prefs.h"
+#include "game/configure.h"
+#include "game/level_loader.h"
+#include "progress/game_data.h"
+
+namespace app {
+
+namespace {
+
+// The scene name the loader's first-level bonus listens for.
+constexpr std::string_view kPlaySceneName = "PlayScene";
+constexpr int kExitHung = 3;
+
+int Refuse(const std::string& problem, int code = kExitBadArguments) {
+  std::fprintf(stderr, "crumblix-sim play: %s\n", problem.c_str());
+  return code;
+}
+
+}  // namespace
+
+void PlayCommand::Configure(CLI::App& command) {
+  command.add_option("--level", level_, "Level to play (its file in the resources, unless --level-file)")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--level-file", levelFile_, "Level file to play (as level 99 unless --level)")
+      ->check(CLI::ExistingFile);
+  command.add_option("--seed", seed_, "Seed of the game's random generator")->capture_default_str();
+  command.add_option(
+      "--set", settings_,
+      "Override a configuration field (dropTime=0.05) or a remote value (remote.hint_delay=3)");
+  command.add_option("--script", script_, "JSON Lines script of operations; - reads standard input")
+      ->capture_default_str();
+  command.add_flag("--trace", trace_, "Add every swap, destruction, creation, score and state change");
+  dataDir_ = command.get_parent()->get_option("--data-dir");
+}
+
+int PlayCommand::Run(const SimHost& /*host*/) {
+  try {
+    return Play();
+  } catch (const std::exception& error) {
+    // Caught here so that the temporary data folder is still removed on the way out.
+    return Refuse(error.what(), kExitFailure);
+  }
+}
+
+std::optional<int> PlayCommand::Prepare() {
+  if (!level_ && !levelFile_) return Refuse("give --level N or --level-file PATH");
+  game::Configure::instance().Reset();
+  if (auto problem = ApplySettings(settings_, game::Configure::instance(), remote_)) return Refuse(*problem);
+  game::LevelLoader& loader = game::LevelLoader::instance();
+  loader.SetRemote(remote_.LevelLoaderSwitches());
+  chosen_ = {.number = level_.value_or(SimLevel::kUntutoredLevel), .file = levelFile_};
+  if (auto problem = chosen_.Load()) return Refuse(*problem);
+  loader.OnSceneLoaded(kPlaySceneName);
+  return LoadScript();
+}
+
+std::optional<int> PlayCommand::LoadScript() {
+  bool fromInput = script_ == "-";
+  std::string scriptName = fromInput ? "standard input" : script_;
+  std::ifstream file;
+  if (!fromInput) {
+    file.open(script_);
+    if (!file) return Refuse(scriptName + ": cannot be read");
+  }
+  std::string problem;
+  auto script = ParsePlayScript(fromInput ? std::cin : file, &problem);
+  if (!script) return Refuse(scriptName + ": " + problem);
+  if (auto bad = CheckPlayScript(*script, game::LevelLoader::instance()))
+    return Refuse(scriptName + ": " + *bad);
+  operations_ = std::move(*script);
+  return std::nullopt;
+}
+
+int PlayCommand::Play() {
+  if (auto refused = Prepare()) return *refused;
+  TemporaryDataFolder temporary;
+  if (dataDir_ == nullptr || dataDir_->count() == 0) {
+    if (auto problem = temporary.Create()) return Refuse(*problem, kExitFailure);
+  }
+  engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
+
+  PlaySession session({.seed = seed_, .trace = trace_});
+  // The player's progress is kept across scenes in the game; the play scene finds it there.
+  engine::GameObject::Create("GameData")->AddComponent<progress::GameData>();
+  bool rested = session.Open(kRestGuardSeconds);
+  const std::string& generationError = session.board().generationError();
+  if (!generationError.empty()) return Refuse(chosen_.NameInBoardError(generationError));
+
+  ScriptContext context{.level = chosen_.number, .seed = seed_, .out = stdout, .err = stderr};
+  bool hung = !rested || !RunPlayScript(session, operations_, context);
+  // What the game does when it quits: the preferences are saved.
+  session.world().SendApplicationQuit();
+  engine::PlayerPrefs::Save();
+  WriteState(session, context, session.Status(hung), true);
+  return hung ? kExitHung : kExitOk;
+}
+
+}  // namespace app

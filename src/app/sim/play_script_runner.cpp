@@ -1,0 +1,111 @@
+#include "app/sim/play_script_runner.h"
+
+#include <fmt/format.h>
+
+#include "app/sim/progress_json.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "game/board/play_scene.h"
+#include "game/enums.h"
+
+namespace app {
+
+namespace {
+
+using Kind = PlayOperation::Kind;
+
+std::optional<std::string> CheckOperation(const PlayOperation& op, const game::LevelLoader& level) {
+  bool cellOp = op.kind == Kind::Swap || op.kind == Kind::Put;
+  if (cellOp && (op.i < 0 || op.j < 0 || op.i >= level.row || op.j >= level.column))
+    return fmt::format("cell [{}, {}] is not on the {} x {} board", op.i, op.j, level.row, level.column);
+  if (op.kind == Kind::Put) {
+    if (!game::ItemTypeFromName(op.item)) return fmt::format("unknown item \"{}\"", op.item);
+    auto order = static_cast<size_t>(op.i * level.column + op.j);
+    game::TILE_TYPE tile =
+        order < level.tileLayerData.size() ? level.tileLayerData[order] : game::TILE_TYPE::NONE;
+    if (tile != game::TILE_TYPE::LIGHT_TILE && tile != game::TILE_TYPE::DARD_TILE)
+      return fmt::format("cell [{}, {}] cannot hold a piece (its tile is {})", op.i, op.j, ToName(tile));
+  }
+  if (op.kind == Kind::Booster && !game::BoosterTypeFromName(op.booster))
+    return fmt::format("unknown booster \"{}\"", op.booster);
+  return std::nullopt;
+}
+
+// Replaces the piece of a cell at once; no cascade starts from it.
+void Put(game::Board& board, const PlayOperation& op) {
+  game::Node* node = board.GetNode(op.i, op.j);
+  if (game::Item* old = node->item.get()) {
+    board.hooks.Destroyed(op.i, op.j, old->type, "put");
+    node->item = nullptr;
+    engine::GameObject::Destroy(old->gameObject());
+  }
+  node->GenerateItem(*game::ItemTypeFromName(op.item));
+  if (node->item) board.hooks.Created(op.i, op.j, node->item->type, "put");
+}
+
+void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
+  const char* reason = "this build has no boosters yet; the operation is skipped";
+  if (context.err) std::fprintf(context.err, "crumblix-sim play: line %d: %s\n", op.line, reason);
+  session.Record({{"event", "refused"},
+                  {"frame", engine::Time::frameCount()},
+                  {"line", op.line},
+                  {"op", "booster"},
+                  {"reason", reason}});
+}
+
+// Runs one operation after the board has come to rest; false when it then never rests again.
+bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
+  switch (op.kind) {
+    case Kind::Swap:
+      game::QueueSwap(session.board(), op.i, op.j, *game::SwapDirectionFromName(op.direction));
+      return session.SettleAfterInput(kRestGuardSeconds);
+    case Kind::Drag:
+      game::QueueDrag({op.fromX, op.fromY, 0}, {op.toX, op.toY, 0});
+      return session.SettleAfterInput(kRestGuardSeconds);
+    case Kind::Idle:
+      session.Idle(op.seconds);
+      return session.WaitForRest(kRestGuardSeconds);
+    case Kind::Put:
+      Put(session.board(), op);
+      return true;
+    case Kind::Dump:
+      WriteState(session, context, session.Status(false), false);
+      return true;
+    case Kind::Booster:
+      RefuseBooster(session, op, context);
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckPlayScript(const std::vector<PlayOperation>& script,
+                                           const game::LevelLoader& level) {
+  for (const PlayOperation& op : script) {
+    if (auto problem = CheckOperation(op, level)) return fmt::format("line {}: {}", op.line, *problem);
+  }
+  return std::nullopt;
+}
+
+bool RunPlayScript(PlaySession& session, const std::vector<PlayOperation>& script,
+                   const ScriptContext& context) {
+  for (const PlayOperation& op : script) {
+    if (!session.WaitForRest(kRestGuardSeconds) || !RunOperation(session, op, context)) return false;
+  }
+  return true;
+}
+
+void WriteState(const PlaySession& session, const ScriptContext& context, PlayStatus status,
+                bool withEvents) {
+  StateHeader header{.level = context.level, .seed = context.seed, .status = status};
+  nlohmann::ordered_json state = BoardStateJson(session.board(), game::LevelLoader::instance(), header);
+  state["progress"] = StoredProgressJson(context.level);
+  if (withEvents && session.tracing()) state["events"] = session.events();
+  std::string line = state.dump();
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), context.out);
+  std::fflush(context.out);
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/sim/play_session.h"
+
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "game/board/play_scene.h"
+
+namespace app {
+
+namespace {
+
+// The screen the play scene is framed for; swaps are aimed through it.
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+
+}  // namespace
+
+PlaySession::PlaySession(const Options& options)
+    : world_(engine::WorldOptions{.stepHz = 60, .seed = options.seed}), trace_(options.trace) {}
+
+bool PlaySession::Open(double guardSeconds) {
+  engine::Screen::SetSize(kScreenWidth, kScreenHeight);
+  board_ = game::BuildPlayScene().board;
+  if (trace_) {
+    board_->hooks.onEvent = [this](const game::BoardEvent& event) {
+      events_.push_back(BoardEventJson(event, engine::Time::frameCount()));
+    };
+  }
+  world_.Step();  // the board builds the level
+  return WaitForRest(guardSeconds);
+}
+
+bool PlaySession::Resting() const {
+  return board_->IsSettled() || Ended();
+}
+
+bool PlaySession::Ended() const {
+  return board_->state == game::GAME_STATE::OPENING_POPUP && board_->IsQuiet();
+}
+
+PlayStatus PlaySession::Status(bool hung) const {
+  if (hung) return PlayStatus::Hung;
+  if (board_->state != game::GAME_STATE::OPENING_POPUP) return PlayStatus::Settled;
+  return board_->IsLevelCompleted() ? PlayStatus::Won : PlayStatus::Lost;
+}
+
+bool PlaySession::WaitForRest(double guardSeconds) {
+  int64_t deadline = engine::Time::unscaledTicks() + engine::SecondsToTicks(guardSeconds);
+  while (!Resting()) {
+    if (engine::Time::unscaledTicks() >= deadline) return false;
+    world_.Step();
+  }
+  return true;
+}
+
+bool PlaySession::SettleAfterInput(double guardSeconds) {
+  // Input is applied a piece a frame; what the last piece starts shows a frame later.
+  while (engine::Input::hasPendingEvents()) world_.Step();
+  world_.Step();
+  return WaitForRest(guardSeconds);
+}
+
+void PlaySession::Idle(double seconds) {
+  int64_t until = engine::Time::unscaledTicks() + engine::SecondsToTicks(seconds);
+  while (engine::Time::unscaledTicks() < until) world_.Step();
+}
+
+void PlaySession::Record(nlohmann::ordered_json entry) {
+  if (trace_) events_.push_back(std::move(entry));
+}
+
+}  // namespace app

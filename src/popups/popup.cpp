@@ -1,0 +1,55 @@
+#include "popups/popup.h"
+
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "game/board/board.h"
+
+namespace popups {
+
+namespace {
+
+// The layer reaches past the reference canvas, so wider or taller windows are covered too.
+constexpr float kBackgroundReach = 2;
+constexpr float kGrowFrom = 0.85f;
+constexpr float kGrowSeconds = 0.25f;
+
+}  // namespace
+
+void PlayCue(std::string_view cue) {
+  engine::GameObject* object = engine::GameObject::Find("Board");
+  if (auto* board = object ? object->GetComponent<game::Board>() : nullptr) board->PlaySound(cue);
+}
+
+void Popup::Open() {
+  engine::Transform* parent = transform().parent();
+  engine::GameObject* background = engine::GameObject::Create("PopupBackground", parent);
+  auto* image = background->AddComponent<engine::Image>();
+  image->color = backgroundColor;
+  image->color.a = 0;
+  image->size = {engine::Canvas::kReferenceWidth * kBackgroundReach,
+                 engine::Canvas::kReferenceHeight * kBackgroundReach};
+  m_background = background;
+  transform().SetAsLastSibling();  // drawn over its dimming layer
+  engine::tween::Fade(*image, backgroundColor.a, kFadeInSeconds).SetEase(engine::Ease::Linear);
+  transform().localScale = {kGrowFrom, kGrowFrom, 1};
+  engine::tween::Scale(transform(), 1.0f, kGrowSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void Popup::Close() {
+  if (closing_) return;
+  closing_ = true;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>(); animator && animator->state == "Open")
+    animator->Play("Close");
+  if (engine::GameObject* background = m_background.get()) {
+    if (auto* image = background->GetComponent<engine::Image>())
+      engine::tween::Fade(*image, 0, kFadeOutSeconds).SetEase(engine::Ease::Linear);
+    engine::GameObject::Destroy(background, kRemoveAfterSeconds);
+  }
+  engine::GameObject::Destroy(gameObject(), kRemoveAfterSeconds);
+}
+
+void Popup::ButtonClickAudio() {
+  PlayCue("ButtonClickAudio");
+}
+
+}  // namespace popups

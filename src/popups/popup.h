@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "game/turn/popup_interfaces.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace popups {
+
+// The base of every popup: while it is open a dimming layer lies behind it over the whole
+// canvas; closing fades that out and removes both a moment later.
+class Popup : public game::PopupBase {
+ public:
+  static constexpr float kFadeInSeconds = 0.4f;
+  static constexpr float kFadeOutSeconds = 0.2f;
+  static constexpr float kRemoveAfterSeconds = 0.5f;
+
+  engine::Color backgroundColor = engine::Color::FromHex(0x1a0d24, 0.6f);
+  engine::Ref<engine::GameObject> m_background;  // "PopupBackground"
+
+  // Adds the dimming layer just behind the popup and lets the popup grow in.
+  void Open();
+  void Close() override;
+  void ButtonClickAudio();
+
+ private:
+  bool closing_ = false;
+};
+
+// Plays one of the audio manager's cues through the play scene's board (nothing without one).
+void PlayCue(std::string_view cue);
+
+}  // namespace popups

@@ -1,0 +1,39 @@
+#include "popups/popup_templates.h"
+
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "popups/banner_popups.h"
+#include "popups/end_popups.h"
+
+namespace popups {
+
+namespace {
+
+void RegisterBanner(const char* name, const char* words, bool dims) {
+  engine::Resources::RegisterTemplate(name, [name, words, dims](engine::Transform* parent) {
+    return BuildBannerPopup(name, parent, words, dims);
+  });
+}
+
+}  // namespace
+
+void RegisterPopupTemplates() {
+  engine::Resources::RegisterTemplate(kTargetPopup,
+                                      [](engine::Transform* parent) { return BuildTargetPopup(parent); });
+  RegisterBanner(kCompletedPopup, "Completed!", true);
+  RegisterBanner(kPlus5MovesPopup, "+5 Moves", true);
+  RegisterBanner(kAmazingPopup, "Amazing!", false);
+  RegisterBanner(kExcellentPopup, "Excellent!", false);
+  RegisterBanner(kGreatPopup, "Great!", false);
+  engine::Resources::RegisterTemplate(kWinPopup,
+                                      [](engine::Transform* parent) { return BuildWinPopup(parent); });
+  engine::Resources::RegisterTemplate(kLosePopup,
+                                      [](engine::Transform* parent) { return BuildLosePopup(parent); });
+}
+
+std::vector<std::string> PopupTemplateNames() {
+  return {kTargetPopup,    kCompletedPopup, kPlus5MovesPopup, kAmazingPopup,
+          kExcellentPopup, kGreatPopup,     kWinPopup,        kLosePopup};
+}
+
+}  // namespace popups

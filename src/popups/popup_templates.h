@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace popups {
+
+// Template names of the play scene's popups; an open one is named after its template with
+// "(Clone)" appended ("TargetPopup(Clone)").
+inline constexpr const char* kTargetPopup = "TargetPopup";
+inline constexpr const char* kCompletedPopup = "CompletedPopup";
+inline constexpr const char* kPlus5MovesPopup = "Plus5MovesPopup";
+inline constexpr const char* kAmazingPopup = "AmazingPopup";
+inline constexpr const char* kExcellentPopup = "ExcellentPopup";
+inline constexpr const char* kGreatPopup = "GreatPopup";
+inline constexpr const char* kWinPopup = "WinPopup";
+inline constexpr const char* kLosePopup = "LosePopup";
+
+// Registers a template for each of them. Registering again replaces them with identical ones.
+void RegisterPopupTemplates();
+std::vector<std::string> PopupTemplateNames();
+
+}  // namespace popups
