@@ -3,12 +3,18 @@
 #include "app/play/play_level_scene.h"
 #include "app/splash/splash_scene.h"
 #include "engine/scene_manager.h"
+#include "game/level_loader.h"
 
 namespace app {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(kSplashScene, BuildSplashScene);
-  engine::SceneManager::RegisterScene(kPlayScene, BuildPlayLevelScene);
+  engine::SceneManager::RegisterScene(kPlayScene, [] { BuildPlayLevelScene(); });
+  // The loader adds the first level's bonus moves when its play scene opens.
+  static int listener = 0;
+  engine::SceneManager::RemoveSceneLoadedListener(listener);
+  listener = engine::SceneManager::AddSceneLoadedListener(
+      [](const std::string& name) { game::LevelLoader::instance().OnSceneLoaded(name); });
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ namespace {
 constexpr float kBackgroundAspect = 1;
 }  // namespace
 
-void BuildPlayLevelScene() {
+game::PlayScene BuildPlayLevelScene() {
   game::PlayScene scene = game::BuildPlayScene();
   popups::BuildPlayInterface(*scene.board, PlayLevelFlow());
   engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
@@ -27,6 +27,7 @@ void BuildPlayLevelScene() {
   view->background = background;
   view->backgroundAspect = kBackgroundAspect;
   view->Fit();  // right from the first drawing
+  return scene;
 }
 
 }  // namespace app

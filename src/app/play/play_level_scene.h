@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/play_scene.h"
+
 namespace app {
 
 inline constexpr const char* kPlayScene = "PlayScene";
@@ -10,7 +12,8 @@ inline constexpr int kPlayBackgroundOrder = -1000;
 
 // Builds the play scene for the level LevelLoader::instance() holds: the board with its camera
 // (the board starts building at the next frame) and a calm background behind it that fills the
-// screen at any shape.
-void BuildPlayLevelScene();
+// screen at any shape, with the top bar, objective bar and popups. The window and the sim
+// build the same scene.
+game::PlayScene BuildPlayLevelScene();
 
 }  // namespace app

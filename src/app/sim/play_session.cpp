@@ -3,7 +3,9 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "app/play/play_level_scene.h"
 #include "game/board/play_scene.h"
+#include "game/level_loader.h"
 
 namespace app {
 
@@ -20,7 +22,9 @@ PlaySession::PlaySession(const Options& options)
 
 bool PlaySession::Open(double guardSeconds) {
   engine::Screen::SetSize(kScreenWidth, kScreenHeight);
-  board_ = game::BuildPlayScene().board;
+  // The same play scene as the window's, opened the way the scene manager opens it.
+  board_ = BuildPlayLevelScene().board;
+  game::LevelLoader::instance().OnSceneLoaded(kPlayScene);
   if (trace_) {
     board_->hooks.onEvent = [this](const game::BoardEvent& event) {
       events_.push_back(BoardEventJson(event, engine::Time::frameCount()));
