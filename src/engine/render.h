@@ -17,6 +17,10 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask };
 
 class SpriteRenderer : public Component {
  public:
+  // Sprites on this sorting layer or above are drawn over the user interface (flying copies
+  // that land on the objective bar).
+  static constexpr int kOverInterfaceLayer = 10;
+
   std::string sprite;
   // VisibleInsideMask: drawn only where it lies over an active SpriteMask (board cells hide
   // the pieces that fall in from above the board).

@@ -1,9 +1,9 @@
 #include "app/sim/play_session.h"
 
+#include "app/play/play_level_scene.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/time.h"
-#include "app/play/play_level_scene.h"
 #include "game/board/play_scene.h"
 #include "game/level_loader.h"
 

@@ -97,13 +97,24 @@ void WorldRenderer::Draw() {
   DrawContext context{painter_, pictures_, texts_};
   Effects effects = CollectEffects();
 
+  std::vector<WorldItem> worldItems;
+  std::vector<SDL_Rect> masks;
   if (camera) {
-    std::vector<SDL_Rect> masks = MaskRectsInPixels(*camera, engine::ActiveSpriteMasks());
-    for (const WorldItem& item : WorldItemsInDrawOrder(effects.world)) {
+    masks = MaskRectsInPixels(*camera, engine::ActiveSpriteMasks());
+    worldItems = WorldItemsInDrawOrder(effects.world);
+  }
+  // World items below the interface layer, the interface, then the world items over it.
+  auto overInterface = [](const WorldItem& item) {
+    return item.layer >= engine::SpriteRenderer::kOverInterfaceLayer;
+  };
+  auto drawWorld = [&](bool over) {
+    for (const WorldItem& item : worldItems) {
+      if (overInterface(item) != over) continue;
       if (item.sprite) DrawSprite(context, *item.sprite, *camera, masks);
       if (item.effect) DrawWorldEffect(painter_, *item.effect, *camera);
     }
-  }
+  };
+  drawWorld(false);
   for (const engine::UIElement* element : engine::UIElementsInDrawOrder()) {
     if (auto* image = dynamic_cast<const engine::Image*>(element)) {
       DrawImage(context, *image);
@@ -112,6 +123,7 @@ void WorldRenderer::Draw() {
     }
   }
   for (const engine::ParticleEffect* effect : effects.canvas) DrawCanvasEffect(painter_, *effect);
+  drawWorld(true);
   texts_.EndFrame();
 }
 
