@@ -6,5 +6,6 @@ namespace app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;       // the work itself failed
 inline constexpr int kExitBadArguments = 2;  // the command line asked for something impossible
+inline constexpr int kExitHung = 3;          // the sim's board never came to rest
 
 }  // namespace app

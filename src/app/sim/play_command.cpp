@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/exit_codes.h"
+#include "app/play/play_level_scene.h"
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/play_settings.h"
@@ -21,10 +22,6 @@
 namespace app {
 
 namespace {
-
-// The scene name the loader's first-level bonus listens for.
-constexpr std::string_view kPlaySceneName = "PlayScene";
-constexpr int kExitHung = 3;
 
 int Refuse(const std::string& problem, int code = kExitBadArguments) {
   std::fprintf(stderr, "crumblix-sim play: %s\n", problem.c_str());
@@ -65,7 +62,7 @@ std::optional<int> PlayCommand::Prepare() {
   loader.SetRemote(remote_.LevelLoaderSwitches());
   chosen_ = {.number = level_.value_or(SimLevel::kUntutoredLevel), .file = levelFile_};
   if (auto problem = chosen_.Load()) return Refuse(*problem);
-  loader.OnSceneLoaded(kPlaySceneName);
+  loader.OnSceneLoaded(kPlayScene);  // as the scene manager tells it in the window
   return LoadScript();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "game/board/play_scene.h"
-#include "game/level_loader.h"
 
 namespace app {
 
@@ -22,9 +21,8 @@ PlaySession::PlaySession(const Options& options)
 
 bool PlaySession::Open(double guardSeconds) {
   engine::Screen::SetSize(kScreenWidth, kScreenHeight);
-  // The same play scene as the window's, opened the way the scene manager opens it.
+  // The same play scene as the window's.
   board_ = BuildPlayLevelScene().board;
-  game::LevelLoader::instance().OnSceneLoaded(kPlayScene);
   if (trace_) {
     board_->hooks.onEvent = [this](const game::BoardEvent& event) {
       events_.push_back(BoardEventJson(event, engine::Time::frameCount()));

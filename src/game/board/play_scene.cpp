@@ -38,8 +38,7 @@ void QueueSwap(Board& board, int32_t i, int32_t j, SWAP_DIRECTION direction) {
   if (direction == SWAP_DIRECTION::BOTTOM) step = {0, -1, 0};
   if (direction == SWAP_DIRECTION::LEFT) step = {-1, 0, 0};
   if (direction == SWAP_DIRECTION::RIGHT) step = {1, 0, 0};
-  // The release comes in the frame of the move and is handled first, so it must land on the
-  // neighbour: a release over the dragged piece would end its drag before the move is read.
+  // A drag of one whole cell, released over the neighbour, as a finger makes it.
   engine::Vector3 from = board.NodeLocalPosition(i, j);
   QueueDrag(from, from + step * Board::NodeSize());
 }
