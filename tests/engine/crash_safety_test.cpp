@@ -16,7 +16,8 @@
 #include "engine/files.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
-#include "scratch_folder.h"
+#include "support/kill_while_writing.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -54,31 +55,17 @@ size_t CountTemporaries(const fs::path& file) {
   return count;
 }
 
-// Forks a child that writes versions after `onDisk` until it is killed after `delayMicros`;
-// returns the last version the child reported as written, or `onDisk` if none.
+// Writes versions after `onDisk` in a child killed after `delayMicros`; returns the last
+// version it reported as written, or `onDisk` if none.
 uint32_t WriteUntilKilled(const Writer& writer, uint32_t onDisk, unsigned delayMicros) {
-  int reports[2];
-  if (pipe(reports) != 0) ADD_FAILURE() << "pipe failed";
-  pid_t child = fork();
-  if (child == 0) {
-    close(reports[0]);
+  auto writeVersions = [&](int reports) {
     for (uint32_t n = onDisk + 1;; ++n) {
       writer.write(n);
-      // Four bytes are below PIPE_BUF, so each report arrives whole.
-      if (::write(reports[1], &n, sizeof n) != sizeof n) _exit(2);
+      crumblix_test::ReportVersion(reports, static_cast<int32_t>(n));
     }
-  }
-  close(reports[1]);
-  usleep(delayMicros);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended early: " << status;
-  uint32_t last = onDisk;
-  uint32_t report;
-  while (read(reports[0], &report, sizeof report) == sizeof report) last = report;
-  close(reports[0]);
-  return last;
+  };
+  return static_cast<uint32_t>(
+      crumblix_test::RunUntilKilled(writeVersions, delayMicros, static_cast<int32_t>(onDisk)));
 }
 
 void KillWhileWriting(const Writer& writer, const fs::path& file) {

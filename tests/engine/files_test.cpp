@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/debug.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/debug.h"
 #include "engine/files.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/debug.h"
 #include "engine/files.h"
 #include "engine/player_prefs.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "engine/world.h"
 
 namespace kit_test {

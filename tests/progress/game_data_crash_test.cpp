@@ -15,11 +15,12 @@
 #include "engine/files.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
-#include "engine/scratch_folder.h"
 #include "engine/world.h"
 #include "progress/game_data.h"
 #include "progress/nrbf_string_file.h"
 #include "progress/player_progress.h"
+#include "support/kill_while_writing.h"
+#include "support/scratch_folder.h"
 
 namespace progress {
 namespace {
@@ -47,7 +48,7 @@ LevelStatistic RecordFor(int32_t i) {
       data->levelStatistics.push_back(RecordFor(static_cast<int32_t>(data->levelStatistics.size())));
     }
     data->SavePlayerCoin(n);
-    if (::write(reports, &n, sizeof n) != sizeof n) _exit(2);
+    crumblix_test::ReportVersion(reports, n);
   }
 }
 
@@ -86,24 +87,7 @@ TEST(GameDataCrash, AKilledSaverLeavesACompleteProgress) {
   for (int run = 0; run < kRuns; ++run) {
     unsigned delay = static_cast<unsigned>(delays.Range(0, 30000));
     SCOPED_TRACE(fmt::format("run {} killed after {} us", run, delay));
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(reports[0]);
-      SaveUntilKilled(reports[1]);
-    }
-    close(reports[1]);
-    usleep(delay);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended early: " << status;
-    int32_t reported = onDisk;
-    int32_t report;
-    while (read(reports[0], &report, sizeof report) == sizeof report) reported = report;
-    close(reports[0]);
+    int32_t reported = crumblix_test::RunUntilKilled(SaveUntilKilled, delay, onDisk);
 
     // A kill between the rename and the report leaves one version more than reported.
     int32_t found = VersionOnDisk(file);

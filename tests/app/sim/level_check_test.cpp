@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace app {
 namespace {

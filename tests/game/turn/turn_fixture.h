@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/files.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "game/board/board_fixture.h"
 #include "game/ui/play_hud.h"
 #include "game/ui/ui_target.h"
