@@ -1,5 +1,6 @@
 // The game in a window.
 #include "app/game/game_command_line.h"
+#include "app/kept_objects.h"
 #include "app/play/splash_to_play.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (int code = app::PrepareGame(options, argv[0]); code != 0) return code;
 
   engine::World world;
+  app::CreateKeptObjects();
   app::PlayFirstLevelAfterSplash();
   frontend::sdl::WindowOptions window;
   window.onReady = [&options] { engine::SceneManager::LoadSceneImmediately(options.scene); };

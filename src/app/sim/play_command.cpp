@@ -7,17 +7,16 @@
 #include <iostream>
 
 #include "app/exit_codes.h"
+#include "app/kept_objects.h"
 #include "app/play/play_level_scene.h"
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/play_settings.h"
 #include "app/sim/temporary_data_folder.h"
 #include "engine/files.h"
-#include "engine/game_object.h"
 #include "engine/player_prefs.h"
 #include "game/configure.h"
 #include "game/level_loader.h"
-#include "progress/game_data.h"
 
 namespace app {
 
@@ -93,7 +92,7 @@ int PlayCommand::Play() {
 
   PlaySession session({.seed = seed_, .trace = trace_});
   // The player's progress is kept across scenes in the game; the play scene finds it there.
-  engine::GameObject::Create("GameData")->AddComponent<progress::GameData>();
+  CreateKeptObjects();
   bool rested = session.Open(kRestGuardSeconds);
   const std::string& generationError = session.board().generationError();
   if (!generationError.empty()) return Refuse(chosen_.NameInBoardError(generationError));

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace app {
+
+// Creates the objects the game keeps across every scene from the start of a run: the player's
+// progress store. The window and the sim both call it once the world exists.
+void CreateKeptObjects();
+
+}  // namespace app
