@@ -8,7 +8,7 @@
 
 #include "engine/files.h"
 #include "engine/game_object.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "engine/world.h"
 #include "progress/debug_menu.h"
 #include "progress/game_data.h"
