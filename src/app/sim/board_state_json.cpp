@@ -120,6 +120,12 @@ ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
       return {{"event", "score"}, {"frame", frame}, {"score", event.value}, {"delta", event.delta}};
     case Kind::State:
       return {{"event", "state"}, {"frame", frame}, {"state", ToName(event.state)}};
+    case Kind::Blast: {
+      ordered_json hit = ordered_json::array();
+      for (const auto& [i, j] : event.cells) hit.push_back(Cell(i, j));
+      return {{"event", "blast"},           {"frame", frame},    {"cell", Cell(event.i, event.j)},
+              {"item", ToName(event.item)}, {"kind", event.why}, {"cells", std::move(hit)}};
+    }
   }
   return nullptr;
 }

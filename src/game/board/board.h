@@ -142,11 +142,27 @@ class Board : public engine::Component {
 
   void PlaySound(std::string_view cue) const;
 
-  // Features that come later (board_placeholders.cpp); each does nothing or logs for now.
-  void BeginBooster();
+  // Breakers chosen for the lines of a cascade (game/breakers/breaker_choice.cpp).
   void SetBombBreakerOrXBreakerCombine(const std::vector<MatchList>& rowMatches);
   void SetColRowBreakerCombine(const MatchList& list);
   void SetRainbowCombine(const MatchList& list);
+
+  // Blast areas (game/breakers/blast_areas.cpp); missing cells are skipped, empty cells give null.
+  std::vector<Item*> ItemAround(const Node* cell) const;
+  std::vector<Item*> XCrossItems(const Node* cell) const;
+  std::vector<Item*> ColumnItems(int32_t column) const;
+  std::vector<Item*> RowItems(int32_t row) const;
+
+  // The slow clearing lists (game/breakers/clearing_lists.cpp). Each run takes the entries queued
+  // so far as its own, so that overlapping runs do not lose each other's entries.
+  void DestroySameColorList();
+  void DestroyChangingList();
+  // Two rainbows: every piece but collectibles, one column after another
+  // (game/breakers/whole_board_clear.cpp).
+  void DoubleRainbowDestroy();
+
+  // Features that come later (board_placeholders.cpp); each does nothing or logs for now.
+  void BeginBooster();
   void DestroyNeighborItems(Item* item);
   bool CollectCollectible();
   std::vector<ITEM_TYPE> CheckGenerateCollectible();
@@ -217,6 +233,14 @@ class Board : public engine::Component {
   engine::Routine FlyStarTo(engine::Ref<Item> piece);
   engine::Routine ExplodeSpecialItems();
   engine::Routine WaitForTheBoardToSettle();
+  engine::Routine StartDestroySameColorList(std::vector<engine::Ref<Item>> list);
+  engine::Routine StartDestroyChangingList(std::vector<engine::Ref<Item>> list);
+  engine::Routine DestroyWholeBoard();
+  // Clearing lists may overlap: the first to begin remembers the state and sets DESTROYING_ITEMS,
+  // the last to end restores it, unless something else changed it meanwhile. Only the cascade
+  // the last one starts can thus end the turn.
+  void BeginClearing();
+  void EndClearing();
 
   int32_t rows_ = 0;
   int32_t columns_ = 0;
@@ -226,6 +250,8 @@ class Board : public engine::Component {
   bool levelOutcomeTaken_ = false;
   GAME_STATE levelEndState_ = GAME_STATE::OPENING_POPUP;
   bool levelInfoSaved_ = false;
+  int32_t clearingRuns_ = 0;
+  GAME_STATE clearingRemembered_ = GAME_STATE::WAITING_USER_SWAP;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/enums.h"
 
@@ -17,7 +19,7 @@ namespace game {
 // One thing that happened on the board, for observers (the sim's trace). Cells are (i, j);
 // `why` is a literal that names the cause ("match", "refill", ...).
 struct BoardEvent {
-  enum class Kind { Swap, Destroy, Create, Collect, Score, State };
+  enum class Kind { Swap, Destroy, Create, Collect, Score, State, Blast };
   Kind kind = Kind::State;
   int32_t i = -1, j = -1;            // the cell; a swap's dragged piece started here
   int32_t toI = -1, toJ = -1;        // swap: the partner's cell
@@ -26,12 +28,14 @@ struct BoardEvent {
   bool stood = false;                // swap: it was kept (not swapped back)
   ITEM_TYPE item = ITEM_TYPE::NONE;  // destroy, create: the piece's kind
   CAGE_TYPE cage = CAGE_TYPE::NONE;  // destroy: a cage that broke instead of its piece
-  std::string_view why = {};         // destroy: its cause; create: where the piece comes from
+  std::string_view why = {};         // destroy: its cause; create: where the piece comes from;
+                                     // blast: the explosion ("RowBreakerExplosion", ...)
   int32_t slot = 0;                  // collect: objective slot 1 ... 4
   TARGET_TYPE target = TARGET_TYPE::NONE;
-  int32_t value = 0;                               // collect: amount left; score: the new score
-  int32_t delta = 0;                               // score: the change
-  GAME_STATE state = GAME_STATE::PREPARING_LEVEL;  // state: the new state
+  int32_t value = 0;                                    // collect: amount left; score: the new score
+  int32_t delta = 0;                                    // score: the change
+  GAME_STATE state = GAME_STATE::PREPARING_LEVEL;       // state: the new state
+  std::vector<std::pair<int32_t, int32_t>> cells = {};  // blast: the cells with a piece it hit
 };
 
 struct BoardHooks {
@@ -82,6 +86,17 @@ struct BoardHooks {
   }
   void ScoreChanged(int32_t score, int32_t delta) const {
     if (onEvent) onEvent({.kind = BoardEvent::Kind::Score, .value = score, .delta = delta});
+  }
+  // A breaker or combination went off at (i, j) and hit these cells.
+  void Blasted(int32_t i, int32_t j, ITEM_TYPE item, std::string_view blast,
+               std::vector<std::pair<int32_t, int32_t>> cells) const {
+    if (!onEvent) return;
+    onEvent({.kind = BoardEvent::Kind::Blast,
+             .i = i,
+             .j = j,
+             .item = item,
+             .why = blast,
+             .cells = std::move(cells)});
   }
   void StateChanged(GAME_STATE state) const {
     if (onEvent) onEvent({.kind = BoardEvent::Kind::State, .state = state});

@@ -20,5 +20,7 @@ inline constexpr int kItemOrder = 30;
 inline constexpr int kRaisedItemOrder = 31;  // the dragged piece slides over its partner
 inline constexpr int kCageOrder = 40;
 inline constexpr int kEffectOrder = 50;
+// The sorting layer "Effect": a combined breaker grows above every board layer.
+inline constexpr int kEffectLayer = 1;
 
 }  // namespace game::board_layers

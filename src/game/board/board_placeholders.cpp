@@ -1,6 +1,6 @@
 #include "game/board/board.h"
 
-// Board operations whose full behaviour belongs to features built later: breakers, obstacles and
+// Board operations whose full behaviour belongs to features built later: obstacles and
 // collectibles, gingerbread, boosters and hints. Each one here does the least that keeps a level
 // playable, so that the board can be played and tested before those features exist; the feature
 // replaces the body.
@@ -10,12 +10,6 @@ namespace game {
 // Start-of-level boosters (five moves, rainbow, bomb) are placed between the layers and the
 // no-match pass.
 void Board::BeginBooster() {}
-
-// Breakers chosen during a cascade: bombs and X breakers at crossings, line breakers for lines
-// of four, rainbows for five.
-void Board::SetBombBreakerOrXBreakerCombine(const std::vector<MatchList>& /*rowMatches*/) {}
-void Board::SetColRowBreakerCombine(const MatchList& /*list*/) {}
-void Board::SetRainbowCombine(const MatchList& /*list*/) {}
 
 // Obstacle damage: marshmallow, chocolate and rock candy beside a destroyed piece.
 void Board::DestroyNeighborItems(Item* /*item*/) {}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -106,12 +107,55 @@ class Item : public engine::Component {
   // row or bomb breaker of its colour when it is destroyed.
   void SetRandomNextType();
 
-  // Behaviour of later features (item_placeholders.cpp).
+  // The breaker a standing swap leaves (game/breakers/breaker_choice.cpp).
+  void ChooseSwapBreaker(int32_t m1, int32_t m2);
+
+  // Explosions (game/breakers/item_explosions.cpp): by `effect`, then by kind.
   void Explode();
+  void CookieExplosion();
+  void ColumnBreakerExplosion();
+  void RowBreakerExplosion();
+  void BombBreakerExplosion();
+  void XBreakerExplosion();
+  void RainbowExplosion();
+  void BigColumnBreakerExplosion();
+  void BigRowBreakerExplosion();
+  void CrossBreakerExplosion();
+  void CrossXBreakerExplosion();
+  void BombXBreakerExplosion();
+  // Area clearers; -1 is this piece's own column or row.
+  void ColumnDestroy(int32_t column = -1);
+  void RowDestroy(int32_t row = -1);
+  void BombBreakerDestroy();
+  void XBreakerDestroy();
+  // Destroys every piece of the list, reported as one blast of this name.
+  void DestroyArea(const std::vector<Item*>& pieces, std::string_view blast);
   // Queues every piece of this colour for the slow same-colour clear.
   void DestroyItemsSameColor(int32_t clearColor);
-  void ChooseSwapBreaker(int32_t m1, int32_t m2);
+
+  // In-place conversions (game/breakers/item_conversions.cpp): the piece keeps its cell.
+  void ChangeToColRowBreaker();
+  void ChangeToBombBreaker();
+  void ChangeToXBreaker();
+  void ChangeToRainbow();
+  void ChangeKindInPlace(ITEM_TYPE kind);
+
+  // Two special pieces swapped together (game/breakers/combinations.cpp); each handler acts
+  // only on its own pair, called with the dragged piece first.
   void RunCombinations();
+  static void RainbowDestroy(Item* thisItem, Item* otherItem);
+  static void TwoColRowBreakerDestroy(Item* thisItem, Item* otherItem);
+  static void TwoBombBreakerDestroy(Item* thisItem, Item* otherItem);
+  static void TwoXBreakerDestory(Item* thisItem, Item* otherItem);
+  static void ColRowBreakerAndBombBreakerDestroy(Item* thisItem, Item* otherItem);
+  static void ColRowBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
+  static void BombBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
+  // Every plain cookie of the colour becomes that kind of breaker and joins the changing list.
+  void ChangeItemsType(int32_t changeColor, ITEM_TYPE kind);
+  void ChangeToBig();
+  void CompleteChangeToBig();
+
+  // Behaviour of later features (item_placeholders.cpp).
   ITEM_TYPE LayerBelow() const;
 
  private:
