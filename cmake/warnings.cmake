@@ -1,6 +1,10 @@
 function(crumblix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+  # GCC 12 reports false overlaps inside std::string at -O3 (its own library code).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(CRUMBLIX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
