@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/breakers/blast_cells.h"
 #include "game/breakers/breaker_fixture.h"
 
 namespace game::testing {
@@ -10,37 +11,6 @@ namespace {
 
 // Five by five, no blue and no red; the breaker under test is put in place after the start.
 const std::vector<std::string> kBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
-
-CellSet Row(int32_t i) {
-  CellSet cells;
-  for (int32_t j = 0; j < 5; ++j) cells.insert({i, j});
-  return cells;
-}
-CellSet Column(int32_t j) {
-  CellSet cells;
-  for (int32_t i = 0; i < 5; ++i) cells.insert({i, j});
-  return cells;
-}
-CellSet Square(int32_t i, int32_t j) {
-  CellSet cells;
-  for (int32_t a = i - 1; a <= i + 1; ++a)
-    for (int32_t b = j - 1; b <= j + 1; ++b)
-      if (a >= 0 && a < 5 && b >= 0 && b < 5) cells.insert({a, b});
-  return cells;
-}
-CellSet Diagonals(int32_t i, int32_t j) {
-  CellSet cells;
-  for (int32_t r = 0; r < 5; ++r) {
-    for (int32_t c : {j + (r - i), j - (r - i)})
-      if (c >= 0 && c < 5) cells.insert({r, c});
-  }
-  return cells;
-}
-CellSet Union(std::initializer_list<CellSet> parts) {
-  CellSet all;
-  for (const CellSet& part : parts) all.insert(part.begin(), part.end());
-  return all;
-}
 
 struct AreaCase {
   const char* name;

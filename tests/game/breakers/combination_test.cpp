@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/breakers/blast_cells.h"
 #include "game/breakers/breaker_fixture.h"
 
 namespace game::testing {
@@ -13,37 +14,6 @@ namespace {
 const std::vector<std::string> kBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
 const std::vector<std::string> kUnderChocolate = {"C C C C C", "o p y g o", "y g o p y",
                                                   "g o p y g", "p y g o p", "o p y g o"};
-
-CellSet Rows(int32_t from, int32_t to) {
-  CellSet cells;
-  for (int32_t i = from; i <= to; ++i)
-    for (int32_t j = 0; j < 5; ++j) cells.insert({i, j});
-  return cells;
-}
-CellSet Columns(int32_t from, int32_t to) {
-  CellSet cells;
-  for (int32_t i = 0; i < 5; ++i)
-    for (int32_t j = from; j <= to; ++j) cells.insert({i, j});
-  return cells;
-}
-CellSet Square(int32_t i, int32_t j) {
-  CellSet cells;
-  for (int32_t a = i - 1; a <= i + 1; ++a)
-    for (int32_t b = j - 1; b <= j + 1; ++b) cells.insert({a, b});
-  return cells;
-}
-CellSet Diagonals(int32_t i, int32_t j) {
-  CellSet cells;
-  for (int32_t r = 0; r < 5; ++r)
-    for (int32_t c : {j + (r - i), j - (r - i)})
-      if (c >= 0 && c < 5) cells.insert({r, c});
-  return cells;
-}
-CellSet Union(std::initializer_list<CellSet> parts) {
-  CellSet all;
-  for (const CellSet& part : parts) all.insert(part.begin(), part.end());
-  return all;
-}
 
 struct ExpectedBlast {
   std::pair<int32_t, int32_t> at;
