@@ -95,7 +95,7 @@ TEST(SimBreakers, APutBreakerShowsItsKindInTheCells) {
   EXPECT_EQ(cell["item"]["next"], "NONE");
 }
 
-// Chocolates along the top keep new pieces out. The blue moved up completes a row of four
+// Chocolates along the top slow the refill. The blue moved up completes a row of four
 // (vertical gesture: a column breaker on the moved piece); a row breaker put below it is then
 // swapped with it, and the pair clears the row and column of the dragged breaker's new cell.
 TEST(SimBreakers, ALineOfFourFromASwapLeavesItsBreakerWhichAnotherSwapFires) {

@@ -128,7 +128,7 @@ class Board : public engine::Component {
   std::vector<MatchList> GetMatches(FIND_DIRECTION direction, int32_t matches) const;
 
   // Cascade (board_cascade.cpp).
-  void FindMatches();
+  engine::Coroutine FindMatches();  // the cascade it started (empty when none could start)
   engine::Routine DestroyMatches();
 
   // Gravity and refill (board_gravity.cpp).
@@ -163,16 +163,27 @@ class Board : public engine::Component {
 
   // Features that come later (board_placeholders.cpp); each does nothing or logs for now.
   void BeginBooster();
-  void DestroyNeighborItems(Item* item);
-  bool CollectCollectible();
-  std::vector<ITEM_TYPE> CheckGenerateCollectible();
-  bool CheckGenerateMarshmallow();
-  bool MoveGingerbread();
-  bool GenerateGingerbread();
   void CheckHint();
   void ShowHint();
   void HideHint();
   void BoosterTouch(Item* item);
+
+  // Obstacles (game/obstacles/): damage beside a destroyed piece, and marshmallows entering
+  // with the refill.
+  void DestroyNeighborItems(Item* item);
+  bool CheckGenerateMarshmallow();
+  int32_t MarshmallowOnBoard() const;
+  // Collectibles: one at an exit leaves (answers whether one did); the kinds that may enter.
+  bool CollectCollectible();
+  std::vector<ITEM_TYPE> CheckGenerateCollectible();
+  int32_t CollectibleOnBoard(int32_t color) const;  // colour 0: any
+  static ITEM_TYPE ColorToCollectible(int32_t color);
+  // Gingerbread: its climb and its creation, each at most once per player move.
+  bool IsGingerbreadTarget() const;
+  std::vector<Item*> GingerbreadOnBoard() const;
+  Item* GetUpperItem(const Node* cell) const;
+  bool MoveGingerbread();
+  bool GenerateGingerbread();
 
   // The level's popups (game/turn/board_popups.cpp). Popups open through the opener fields above
   // (and are told to hooks.openPopup by the opener field's name); they close by object name.
@@ -227,6 +238,8 @@ class Board : public engine::Component {
   void SetLevelEndState(GAME_STATE next);
   engine::Ref<engine::Component>* PopupOpenerField(std::string_view popup);
   std::array<int32_t*, 4> TargetsLeft();
+  int32_t GingerbreadStillNeeded();
+  bool SkipGingerbreadTurn();
   engine::Vector3 TargetIconPoint(int32_t order) const;
   void MeetScoreObjectives();
   engine::Routine TurnMovesIntoBreakers();

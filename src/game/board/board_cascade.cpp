@@ -20,10 +20,11 @@ constexpr int32_t kMaxCascadePasses = 200;
 
 }  // namespace
 
-void Board::FindMatches() {
+engine::Coroutine Board::FindMatches() {
   std::erase_if(cascades_, [](const engine::Coroutine& c) { return !c.running(); });
   engine::Coroutine cascade = StartCoroutine(DestroyMatches());
   if (cascade.running()) cascades_.push_back(cascade);
+  return cascade;
 }
 
 engine::Routine Board::PollWhile(std::function<bool()> busy) {
@@ -102,7 +103,9 @@ engine::Routine Board::EndOfTurn() {
       _lockSwap = true;
       co_await engine::WaitForSeconds{Configure::instance().swapTime};
       co_await engine::WaitForSeconds{kSettleSeconds};
-      FindMatches();
+      // The climb's cascade settles before a gingerbread is made: it would pick a piece that
+      // is about to be destroyed or is still falling.
+      if (engine::Coroutine climb = FindMatches(); climb.running()) co_await climb;
     }
     if (GenerateGingerbread()) {
       _lockSwap = true;

@@ -11,32 +11,6 @@ namespace game {
 // no-match pass.
 void Board::BeginBooster() {}
 
-// Obstacle damage: marshmallow, chocolate and rock candy beside a destroyed piece.
-void Board::DestroyNeighborItems(Item* /*item*/) {}
-
-// Collectibles: one that reached an exit leaves the board (answers whether one did).
-bool Board::CollectCollectible() {
-  return false;
-}
-
-// Collectibles that may enter with the refill; none for now.
-std::vector<ITEM_TYPE> Board::CheckGenerateCollectible() {
-  return {};
-}
-
-// Marshmallows that may enter with the refill.
-bool Board::CheckGenerateMarshmallow() {
-  return false;
-}
-
-// The gingerbread's turn at the end of a move (answer whether one moved or was created).
-bool Board::MoveGingerbread() {
-  return false;
-}
-bool Board::GenerateGingerbread() {
-  return false;
-}
-
 // Hints: the idle countdown and the hint animation.
 void Board::CheckHint() {}
 void Board::ShowHint() {}

@@ -155,8 +155,17 @@ class Item : public engine::Component {
   void ChangeToBig();
   void CompleteChangeToBig();
 
-  // Behaviour of later features (item_placeholders.cpp).
+  // Obstacles (game/obstacles/): their explosions (false for other kinds) and the kind a hit
+  // chocolate leaves in its cell (NONE empties it).
+  bool ObstacleExplosion();
+  void MarshmallowExplosion();
+  void ChocolateExplosion();
+  void RockCandyExplosion();
+  void GingerbreadExplosion();
+  void CollectibleExplosion();
   ITEM_TYPE LayerBelow() const;
+  // An uncaged plain cookie becomes a gingerbread of this kind; false when it may not.
+  bool ChangeToGingerbread(ITEM_TYPE kind);
 
  private:
   void StartSwapBack();

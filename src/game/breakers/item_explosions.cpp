@@ -50,7 +50,7 @@ void Item::Explode() {
   if (game::IsBombBreaker(type)) return BombBreakerExplosion();
   if (game::IsXBreaker(type)) return XBreakerExplosion();
   if (IsRainbow(type)) return RainbowExplosion();
-  // Obstacles and collectibles have their own explosions, with the obstacles.
+  ObstacleExplosion();
 }
 
 void Item::CookieExplosion() {

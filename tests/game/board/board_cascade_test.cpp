@@ -155,7 +155,7 @@ TEST_F(BoardTest, ACagedPieceInALineLosesItsCageAndTheCascadeEnds) {
 }
 
 TEST_F(BoardTest, ADestroyedPieceLeavesThePendingKindInItsCell) {
-  Board& board = StartBoard({{"C C C", "g r g"}});
+  Board& board = StartBoard({{"# # #", "g r g"}});
   Item* piece = At(1, 1);
   piece->next = ITEM_TYPE::COOKIE_5_BOMB_BREAKER;
   board.dropTime = 2;

@@ -86,11 +86,11 @@ TEST_F(BreakerTest, ABlastBreaksCagesAndLeavesCollectibles) {
   EXPECT_EQ(At(4, 2), collectible.get());
 }
 
-// A rainbow that a blast takes clears a random level colour, one piece at a time; the chocolate
-// row keeps new pieces out, so none of that colour is left.
+// A rainbow that a blast takes clears a random level colour, one piece at a time; the row of
+// missing cells on top keeps new pieces out, so none of that colour is left.
 TEST_F(BreakerTest, ABlastThatTakesARainbowClearsARandomLevelColour) {
   Board& board =
-      StartBreakerBoard({{"C C C C C", "o p y g o", "y g o p y", "g o p y g", "p y g o p"}, {2, 3, 4, 6}});
+      StartBreakerBoard({{"# # # # #", "o p y g o", "y g o p y", "g o p y g", "p y g o p"}, {2, 3, 4, 6}});
   At(3, 0)->ChangeKindInPlace(ITEM_TYPE::COOKIE_1_ROW_BREAKER);
   At(3, 3)->ChangeToRainbow();
   At(3, 0)->Destroy(false);

@@ -12,8 +12,8 @@ namespace {
 
 // Five by five, no blue and no red, so the specials put in make no line.
 const std::vector<std::string> kBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
-const std::vector<std::string> kUnderChocolate = {"C C C C C", "o p y g o", "y g o p y",
-                                                  "g o p y g", "p y g o p", "o p y g o"};
+const std::vector<std::string> kUnderNoCells = {"# # # # #", "o p y g o", "y g o p y",
+                                                "g o p y g", "p y g o p", "o p y g o"};
 
 struct ExpectedBlast {
   std::pair<int32_t, int32_t> at;
@@ -91,7 +91,7 @@ TEST_F(BreakerTest, TwoSwappedBreakersFireTogetherWithTheirCombinedArea) {
 }
 
 TEST_F(BreakerTest, ARainbowWithACookieClearsThatColourOneByOneAndEndsTheTurnOnce) {
-  Board& board = StartBreakerBoard({kUnderChocolate});
+  Board& board = StartBreakerBoard({kUnderNoCells});
   int midgame = 0;
   board.hooks.requestInterstitial = [&](std::string_view unit) { midgame += unit == "midgame"; };
   At(3, 1)->ChangeToRainbow();
@@ -113,7 +113,7 @@ TEST_F(BreakerTest, ARainbowWithACookieClearsThatColourOneByOneAndEndsTheTurnOnc
 }
 
 TEST_F(BreakerTest, ARainbowWithABombTurnsThatColourIntoBombsThatGoOffOneByOne) {
-  Board& board = StartBreakerBoard({kUnderChocolate});
+  Board& board = StartBreakerBoard({kUnderNoCells});
   int midgame = 0;
   board.hooks.requestInterstitial = [&](std::string_view unit) { midgame += unit == "midgame"; };
   Paint(1, 0, 5);
@@ -169,7 +169,7 @@ TEST_F(BreakerTest, TwoRainbowsClearTheWholeBoardColumnByColumn) {
 
 // Two same-colour clears at once each keep their own list: neither loses the other's pieces.
 TEST_F(BreakerTest, OverlappingSameColourClearsEachClearTheirWholeList) {
-  Board& board = StartBreakerBoard({kUnderChocolate});
+  Board& board = StartBreakerBoard({kUnderNoCells});
   At(3, 1)->ChangeToRainbow();
   At(3, 1)->DestroyItemsSameColor(2);
   Step(3);

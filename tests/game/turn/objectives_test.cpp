@@ -9,9 +9,9 @@
 namespace game::testing {
 namespace {
 
-// Under chocolate, so nothing refills: swapping (1, 2) to the right lines up the three blues of
+// Under missing cells, so nothing refills: swapping (1, 2) to the right lines up the three blues of
 // row 1, and the collections are exactly those three.
-const std::vector<std::string> kThreeBlues = {"C C C C", "b b r b", "r g g r"};
+const std::vector<std::string> kThreeBlues = {"# # # #", "b b r b", "r g g r"};
 
 struct Flight {
   engine::Ref<engine::GameObject> copy;

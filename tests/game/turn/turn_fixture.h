@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/files.h"
-#include "support/scratch_folder.h"
 #include "game/board/board_fixture.h"
 #include "game/ui/play_hud.h"
 #include "game/ui/ui_target.h"
@@ -19,13 +18,14 @@
 #include "progress/game_data.h"
 #include "progress/nrbf_string_file.h"
 #include "progress/player_progress.h"
+#include "support/scratch_folder.h"
 
 namespace game::testing {
 
-// Six columns under chocolate, so nothing new comes in and every move plays the same. Swapping
+// Six columns under missing cells, so nothing new comes in and every move plays the same. Swapping
 // (1, 2) to the right lines up three blues in row 1; after that, swapping (2, 0) to the right
 // lines up three reds in row 2.
-inline const std::vector<std::string> kTwoMoves = {"C C C C C C", "b b r b g g", "r g r r g r"};
+inline const std::vector<std::string> kTwoMoves = {"# # # # # #", "b b r b g g", "r g r r g r"};
 
 class TurnTest : public BoardTest {
  protected:
