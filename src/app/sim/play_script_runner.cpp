@@ -6,7 +6,10 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "game/board/play_scene.h"
+#include "game/boosters/booster_play.h"
 #include "game/enums.h"
+#include "game/turn/level_result.h"
+#include "progress/game_data.h"
 
 namespace app {
 
@@ -43,14 +46,47 @@ void Put(game::Board& board, const PlayOperation& op) {
   if (node->item) board.hooks.Created(op.i, op.j, node->item->type, "put");
 }
 
-void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
-  const char* reason = "this build has no boosters yet; the operation is skipped";
-  if (context.err) std::fprintf(context.err, "crumblix-sim play: line %d: %s\n", op.line, reason);
+void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context,
+                   const std::string& reason) {
+  if (context.err) std::fprintf(context.err, "crumblix-sim play: line %d: %s\n", op.line, reason.c_str());
   session.Record({{"event", "refused"},
                   {"frame", engine::Time::frameCount()},
                   {"line", op.line},
                   {"op", "booster"},
                   {"reason", reason}});
+}
+
+// Activates the booster and hands it its cells in order; a refusal cancels it, spending nothing.
+bool UseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
+  game::Board& board = session.board();
+  progress::GameData& data = game::TheGameData();
+  std::string refusal;
+  game::BOOSTER_TYPE type = *game::BoosterTypeFromName(op.booster);
+  size_t needed = type == game::BOOSTER_TYPE::OVEN_BREAKER ? 2 : 1;
+  if (op.cells.size() != needed) {
+    RefuseBooster(session, op, context, fmt::format("{} takes {} cell(s)", op.booster, needed));
+    return true;
+  }
+  if (!game::ActivateBooster(board, data, type, &refusal)) {
+    RefuseBooster(session, op, context, refusal);
+    return true;
+  }
+  for (const auto& [i, j] : op.cells) {
+    game::Node* node = board.GetNode(i, j);
+    if (!node) {
+      refusal = fmt::format("cell [{}, {}] is not on the board", i, j);
+      break;
+    }
+    if (!game::ApplyBooster(board, data, node->item.get(), &refusal)) break;
+    refusal.clear();
+  }
+  if (!refusal.empty() || board.booster != game::BOOSTER_TYPE::NONE) {
+    if (refusal.empty()) refusal = "the booster was not given all of its cells";
+    game::CancelBooster(board);
+    RefuseBooster(session, op, context, refusal);
+    return true;
+  }
+  return session.WaitForRest(kRestGuardSeconds);
 }
 
 // Runs one operation after the board has come to rest; false when it then never rests again.
@@ -72,8 +108,7 @@ bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptCon
       WriteState(session, context, session.Status(false), false);
       return true;
     case Kind::Booster:
-      RefuseBooster(session, op, context);
-      return true;
+      return UseBooster(session, op, context);
   }
   return true;
 }

@@ -16,7 +16,4 @@ void Board::CheckHint() {}
 void Board::ShowHint() {}
 void Board::HideHint() {}
 
-// In-play boosters take the touched piece instead of a drag.
-void Board::BoosterTouch(Item* /*item*/) {}
-
 }  // namespace game

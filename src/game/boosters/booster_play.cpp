@@ -1,0 +1,149 @@
+#include "game/boosters/booster_play.h"
+
+#include <fmt/format.h>
+
+#include "engine/debug.h"
+#include "engine/routine.h"
+#include "game/board/board.h"
+#include "game/board/item.h"
+#include "game/board/node.h"
+#include "game/boosters/booster_stock.h"
+#include "game/boosters/oven_highlight.h"
+#include "game/configure.h"
+#include "game/item_kinds.h"
+#include "game/level_loader.h"
+
+namespace game {
+
+namespace {
+
+bool Refuse(BOOSTER_TYPE type, std::string_view why, std::string* refusal) {
+  std::string reason = fmt::format("booster {} refused: {}", ToName(type), why);
+  engine::Debug::Log(reason);
+  if (refusal) *refusal = std::move(reason);
+  return false;
+}
+
+// A rainbow in the way of a booster first clears a random colour of the level.
+void DestroyPiece(Item* piece) {
+  if (!piece) return;
+  if (IsRainbow(piece->type)) piece->DestroyItemsSameColor(LevelLoader::instance().RandomColor());
+  piece->Destroy(false);
+}
+
+bool Fits(BOOSTER_TYPE type, const Item& piece) {
+  switch (type) {
+    case BOOSTER_TYPE::RAINBOW_BREAKER:
+      return piece.IsCookie();
+    case BOOSTER_TYPE::OVEN_BREAKER:
+      return piece.Movable();
+    default:
+      return !piece.IsCollectible();
+  }
+}
+
+// The effect is carried out: the booster is spent and no longer active.
+void Spend(Board& board, progress::GameData& data, BOOSTER_TYPE type) {
+  SaveBoosterStock(data, type, BoosterStock(data, type) - 1);
+  board.booster = BOOSTER_TYPE::NONE;
+}
+
+void Blast(Board& board, BOOSTER_TYPE type, Item* piece) {
+  board._lockSwap = true;
+  board.dropTime = 1;
+  board.HideHint();
+  switch (type) {
+    case BOOSTER_TYPE::SINGLE_BREAKER:
+      board.PlaySound("singleBooster");
+      DestroyPiece(piece);
+      board.FindMatches();
+      break;
+    case BOOSTER_TYPE::ROW_BREAKER:
+    case BOOSTER_TYPE::COLUMN_BREAKER: {
+      bool row = type == BOOSTER_TYPE::ROW_BREAKER;
+      board.PlaySound(row ? "RowBoosterAudio" : "ColumnBoosterAudio");
+      for (Item* each : row ? board.RowItems(piece->node->i) : board.ColumnItems(piece->node->j))
+        DestroyPiece(each);
+      board.FindMatches();
+      break;
+    }
+    case BOOSTER_TYPE::RAINBOW_BREAKER:
+      board.PlaySound("RainbowBoosterAudio");
+      piece->DestroyItemsSameColor(piece->color);
+      break;
+    default:
+      break;
+  }
+}
+
+// Both picked cells stay highlighted while their pieces slide.
+engine::Routine ClearOvenHighlights(BusyHold /*heldWhileLit*/, engine::Ref<Node> a, engine::Ref<Node> b) {
+  co_await engine::WaitForSeconds{Configure::instance().swapTime};
+  if (Node* cell = a.get()) RemoveOvenHighlight(*cell);
+  if (Node* cell = b.get()) RemoveOvenHighlight(*cell);
+}
+
+// The oven: the first pick is remembered, the same pick again is dropped, a second one swaps.
+bool Oven(Board& board, progress::GameData& data, Item* piece) {
+  board.HideHint();
+  board.PlaySound("ClickAudio");
+  Item* first = board.ovenTouchItem.get();
+  if (!first || !first->node) {
+    board.ovenTouchItem = piece;
+    AddOvenHighlight(*piece->node);
+    return true;
+  }
+  if (first == piece) {
+    RemoveOvenHighlight(*piece->node);
+    board.ovenTouchItem = nullptr;
+    return true;
+  }
+  board.PlaySound("OvenBoosterAudio");
+  AddOvenHighlight(*piece->node);
+  board.StartCoroutine(ClearOvenHighlights(board.HoldBusy(), first->node, piece->node));
+  board.ovenTouchItem = nullptr;
+  board.dropTime = 0;
+  board.touchedItem = first;
+  board.swappedItem = piece;
+  first->swapDirection = engine::Vector3{1, 0, 0};
+  first->neighborNode = piece->node;
+  first->swapItem = piece;
+  first->Swap(true);
+  Spend(board, data, BOOSTER_TYPE::OVEN_BREAKER);
+  return true;
+}
+
+}  // namespace
+
+bool ActivateBooster(Board& board, progress::GameData& data, BOOSTER_TYPE type, std::string* refusal) {
+  if (!IsInPlayBooster(type)) return Refuse(type, "not a booster used during play", refusal);
+  if (board.booster != BOOSTER_TYPE::NONE)
+    return Refuse(type, fmt::format("{} is active", ToName(board.booster)), refusal);
+  if (BoosterStock(data, type) < 1) return Refuse(type, "no stock", refusal);
+  board.booster = type;
+  board.dropTime = type == BOOSTER_TYPE::OVEN_BREAKER ? 0 : 1;
+  return true;
+}
+
+void CancelBooster(Board& board) {
+  if (Item* first = board.ovenTouchItem.get(); first && first->node) RemoveOvenHighlight(*first->node);
+  board.ovenTouchItem = nullptr;
+  board.booster = BOOSTER_TYPE::NONE;
+}
+
+bool ApplyBooster(Board& board, progress::GameData& data, Item* piece, std::string* refusal) {
+  BOOSTER_TYPE type = board.booster;
+  if (!IsInPlayBooster(type)) return Refuse(type, "no booster is active", refusal);
+  if (BoosterStock(data, type) < 1) return Refuse(type, "no stock", refusal);
+  if (board.state != GAME_STATE::WAITING_USER_SWAP || board.lockSwap())
+    return Refuse(type, "the board is not waiting for the player", refusal);
+  if (!piece || !piece->node || piece->destroying) return Refuse(type, "no piece there", refusal);
+  if (!Fits(type, *piece))
+    return Refuse(type, fmt::format("it does not take a {}", ToName(piece->type)), refusal);
+  if (type == BOOSTER_TYPE::OVEN_BREAKER) return Oven(board, data, piece);
+  Blast(board, type, piece);
+  Spend(board, data, type);
+  return true;
+}
+
+}  // namespace game

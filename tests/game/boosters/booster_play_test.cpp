@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "game/boosters/booster_fixture.h"
+#include "game/boosters/oven_highlight.h"
+
+namespace game::testing {
+namespace {
+
+CellSet Row(int32_t i) {
+  return {{i, 0}, {i, 1}, {i, 2}, {i, 3}, {i, 4}};
+}
+CellSet Column(int32_t j) {
+  return {{0, j}, {1, j}, {2, j}, {3, j}, {4, j}};
+}
+
+TEST_F(BoosterTest, EachBreakerBoosterClearsItsCellsSpendsOneAndNoMove) {
+  struct Case {
+    const char* name;
+    BOOSTER_TYPE type;
+    std::pair<int32_t, int32_t> at;
+    CellSet cleared;
+  } cases[] = {
+      {"single: the piece", BOOSTER_TYPE::SINGLE_BREAKER, {2, 3}, {{2, 3}}},
+      {"row: its row", BOOSTER_TYPE::ROW_BREAKER, {1, 2}, Row(1)},
+      {"column: its column", BOOSTER_TYPE::COLUMN_BREAKER, {1, 2}, Column(2)},
+      {"rainbow: its colour",
+       BOOSTER_TYPE::RAINBOW_BREAKER,
+       {0, 0},
+       {{0, 0}, {1, 4}, {2, 3}, {3, 2}, {4, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    destroyed_.clear();
+    SaveBoosterStock(Data(), c.type, 2);
+    Board& board = StartBoosterBoard();
+    int32_t moves = board.moveLeft;
+    ASSERT_TRUE(ActivateBooster(board, Data(), c.type));
+    ASSERT_TRUE(ApplyBooster(board, Data(), At(c.at.first, c.at.second)));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(std::includes(destroyed_.begin(), destroyed_.end(), c.cleared.begin(), c.cleared.end()));
+    EXPECT_EQ(BoosterStock(Data(), c.type), 1);
+    EXPECT_EQ(board.moveLeft, moves);
+    EXPECT_EQ(board.booster, BOOSTER_TYPE::NONE);
+  }
+}
+
+TEST_F(BoosterTest, ARefusedBoosterLogsSpendsNothingAndDestroysNothing) {
+  struct Case {
+    const char* name;
+    BOOSTER_TYPE type;
+    int32_t stock;
+    const char* put;  // a piece placed at (2, 2) first, or none
+    bool activates;
+  } cases[] = {
+      {"no stock", BOOSTER_TYPE::SINGLE_BREAKER, 0, nullptr, false},
+      {"not an in-play booster", BOOSTER_TYPE::BEGIN_FIVE_MOVES, 3, nullptr, false},
+      {"rainbow on a breaker", BOOSTER_TYPE::RAINBOW_BREAKER, 3, "b|", true},
+      {"rainbow on a rainbow", BOOSTER_TYPE::RAINBOW_BREAKER, 3, "W", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    log_.Clear();
+    SaveBoosterStock(Data(), c.type, c.stock);
+    std::vector<std::string> rows = {"b g o p r", "g o p r b", "o p r b g", "p r b g o", "r b g o p"};
+    if (c.put) rows[2] = std::string("o p ") + c.put + " b g";
+    Board& board = StartBoard(BoardLevel(rows));
+    board.hooks.onEvent = [this](const BoardEvent& event) {
+      if (event.kind == BoardEvent::Kind::Destroy) destroyed_.insert({event.i, event.j});
+    };
+    destroyed_.clear();
+    EXPECT_EQ(ActivateBooster(board, Data(), c.type), c.activates);
+    EXPECT_FALSE(ApplyBooster(board, Data(), At(2, 2)));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(log_.Contains("refused"));
+    EXPECT_TRUE(destroyed_.empty());
+    EXPECT_EQ(board.booster, c.activates ? c.type : BOOSTER_TYPE::NONE);
+    if (IsInPlayBooster(c.type)) {
+      EXPECT_EQ(BoosterStock(Data(), c.type), c.stock);
+    }
+  }
+}
+
+TEST_F(BoosterTest, ABoosterOnAnEmptyCellIsRefused) {
+  SaveBoosterStock(Data(), BOOSTER_TYPE::SINGLE_BREAKER, 1);
+  Board& board = StartBoosterBoard();
+  ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::SINGLE_BREAKER));
+  EXPECT_FALSE(ApplyBooster(board, Data(), nullptr));
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::SINGLE_BREAKER), 1);
+  EXPECT_EQ(board.booster, BOOSTER_TYPE::SINGLE_BREAKER);
+}
+
+TEST_F(BoosterTest, ABoosterWaitsForTheBoardToRest) {
+  SaveBoosterStock(Data(), BOOSTER_TYPE::SINGLE_BREAKER, 1);
+  Board& board = StartBoosterBoard();
+  ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::SINGLE_BREAKER));
+  board._lockSwap = true;  // a cascade runs
+  EXPECT_FALSE(ApplyBooster(board, Data(), At(2, 2)));
+  board._lockSwap = false;
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::SINGLE_BREAKER), 1);
+  EXPECT_TRUE(ApplyBooster(board, Data(), At(2, 2)));
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::SINGLE_BREAKER), 0);
+}
+
+TEST_F(BoosterTest, ATapOnAPieceGoesToTheActiveBoosterInsteadOfADrag) {
+  SaveBoosterStock(Data(), BOOSTER_TYPE::COLUMN_BREAKER, 1);
+  Board& board = StartBoosterBoard();
+  int32_t moves = board.moveLeft;
+  ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::COLUMN_BREAKER));
+  engine::Vector3 cell = board.NodeLocalPosition(3, 1);
+  QueueDrag(cell, cell);
+  ASSERT_TRUE(Settle());
+  CellSet column = Column(1);
+  EXPECT_TRUE(std::includes(destroyed_.begin(), destroyed_.end(), column.begin(), column.end()));
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::COLUMN_BREAKER), 0);
+  EXPECT_EQ(board.moveLeft, moves);
+  EXPECT_EQ(board.booster, BOOSTER_TYPE::NONE);
+}
+
+TEST_F(BoosterTest, TheOvenSwapsTwoPiecesWithoutAMatchOrAMove) {
+  SaveBoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER, 1);
+  Board& board = StartBoosterBoard();
+  int32_t moves = board.moveLeft;
+  ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::OVEN_BREAKER));
+  ASSERT_TRUE(ApplyBooster(board, Data(), At(0, 0)));
+  EXPECT_TRUE(HasOvenHighlight(*board.GetNode(0, 0)));
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 1);  // one pick spends nothing
+  ASSERT_TRUE(ApplyBooster(board, Data(), At(4, 4)));
+  EXPECT_TRUE(HasOvenHighlight(*board.GetNode(0, 0)));  // both stay lit while they slide
+  EXPECT_TRUE(HasOvenHighlight(*board.GetNode(4, 4)));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(KindAt(0, 0), CookieOfColor(4));  // the purple from (4, 4)
+  EXPECT_EQ(KindAt(4, 4), CookieOfColor(1));
+  EXPECT_EQ(board.moveLeft, moves);
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 0);
+  EXPECT_EQ(board.booster, BOOSTER_TYPE::NONE);
+  EXPECT_FALSE(HasOvenHighlight(*board.GetNode(0, 0)));
+  EXPECT_FALSE(HasOvenHighlight(*board.GetNode(4, 4)));
+  EXPECT_FALSE(board.ovenTouchItem);
+}
+
+TEST_F(BoosterTest, AnOvenPickTakenBackOrCancelledLeavesNothingBehind) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "picked twice");
+    NewWorld();
+    SaveBoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER, 1);
+    Board& board = StartBoosterBoard();
+    ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::OVEN_BREAKER));
+    ASSERT_TRUE(ApplyBooster(board, Data(), At(1, 1)));
+    if (cancel) {
+      CancelBooster(board);
+    } else {
+      ASSERT_TRUE(ApplyBooster(board, Data(), At(1, 1)));
+    }
+    Step();
+    EXPECT_FALSE(HasOvenHighlight(*board.GetNode(1, 1)));
+    EXPECT_FALSE(board.ovenTouchItem);
+    EXPECT_EQ(board.booster, cancel ? BOOSTER_TYPE::NONE : BOOSTER_TYPE::OVEN_BREAKER);
+    EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 1);
+    EXPECT_EQ(KindAt(1, 1), CookieOfColor(3));
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
