@@ -7,9 +7,6 @@ namespace game::board_layers {
 
 inline constexpr float kCellSize = 0.96f;
 inline constexpr float kPieceSize = 0.9f;
-// Edge pieces: a strip along the tile's side, long enough to carry the corner at either end.
-inline constexpr float kBorderLength = 1.24f;
-inline constexpr float kBorderThickness = 0.14f;
 
 // Sorting orders, back to front.
 inline constexpr int kTileOrder = 0;
