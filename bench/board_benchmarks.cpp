@@ -27,6 +27,8 @@
 #include "game/enums.h"
 #include "game/level_loader.h"
 
+#include "state_hash.h"
+
 namespace {
 
 using game::Board;
@@ -43,27 +45,6 @@ constexpr uint64_t kSeed = 20240611;
 constexpr int32_t kLevel = 1;
 // More frames than any move takes; a board that never settles within them fails the case.
 constexpr int kMaxFramesToSettle = 20'000;
-
-// FNV-1a over 64-bit words.
-class StateHash {
- public:
-  void Add(uint64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      hash_ ^= (value >> (8 * byte)) & 0xff;
-      hash_ *= 0x100000001b3ull;
-    }
-  }
-  void Add(int64_t value) { Add(static_cast<uint64_t>(value)); }
-  void Add(int32_t value) { Add(static_cast<uint64_t>(static_cast<int64_t>(value))); }
-  std::string Label() const {
-    char text[32];
-    std::snprintf(text, sizeof text, "hash=%016llx", static_cast<unsigned long long>(hash_));
-    return text;
-  }
-
- private:
-  uint64_t hash_ = 0xcbf29ce484222325ull;
-};
 
 // Counts the error lines the game logs and keeps them off standard error.
 class ErrorCount {

@@ -23,6 +23,8 @@
 #include "game/configure.h"
 #include "game/level_loader.h"
 
+#include "state_hash.h"
+
 namespace {
 
 using game::Board;
@@ -31,14 +33,6 @@ using game::LevelLoader;
 constexpr uint64_t kSeed = 20240611;
 constexpr int32_t kLevel = 1;  // a full 9 x 9 board of plain cookies
 constexpr int kMaxFrames = 20'000;
-
-uint64_t Fnv(uint64_t hash, int64_t value) {
-  for (int byte = 0; byte < 8; ++byte) {
-    hash ^= (static_cast<uint64_t>(value) >> (8 * byte)) & 0xff;
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
 
 bool PrepareLevel(benchmark::State& state) {
   game::Configure::instance().Reset();
@@ -78,7 +72,7 @@ void DoubleRainbowOnAFullBoard(benchmark::State& state) {
   engine::Debug::Sink previous = engine::Debug::SetSink([&](engine::LogLevel level, std::string_view) {
     if (level == engine::LogLevel::Error) ++errors;
   });
-  uint64_t hash = 0xcbf29ce484222325ull;
+  StateHash hash;
   uint64_t seed = kSeed;
   int64_t frames = 0;
   bool settled = true;
@@ -100,16 +94,16 @@ void DoubleRainbowOnAFullBoard(benchmark::State& state) {
     settled = run.has_value() && settled;
     frames += run.value_or(0);
     for (const game::Node* cell : board->nodes)
-      hash = Fnv(hash, static_cast<int64_t>(cell->item ? cell->item->type : game::ITEM_TYPE::NONE));
-    hash = Fnv(hash, board->score);
+      hash.Add(static_cast<int64_t>(cell->item ? cell->item->type : game::ITEM_TYPE::NONE));
+    hash.Add(board->score);
     world.reset();
     state.ResumeTiming();
   }
   engine::Debug::SetSink(std::move(previous));
   if (!settled) state.SkipWithError("the board did not settle");
   char label[48];
-  std::snprintf(label, sizeof label, "hash=%016llx errors=%lld", static_cast<unsigned long long>(hash),
-                static_cast<long long>(errors));
+  std::snprintf(label, sizeof label, "hash=%016llx errors=%lld",
+                static_cast<unsigned long long>(hash.value()), static_cast<long long>(errors));
   state.SetLabel(label);
   state.counters["frames"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

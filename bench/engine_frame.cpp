@@ -15,6 +15,8 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 
+#include "state_hash.h"
+
 namespace {
 
 using engine::GameObject;
@@ -27,26 +29,6 @@ class Ticker : public engine::Component {
 };
 
 class Host : public engine::Component {};
-
-// FNV-1a over raw bits: any difference in any float shows.
-class StateHash {
- public:
-  void Add(uint64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      hash_ ^= (value >> (8 * byte)) & 0xff;
-      hash_ *= 0x100000001b3ull;
-    }
-  }
-  void Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
-  std::string Label() const {
-    char text[32];
-    std::snprintf(text, sizeof text, "hash=%016llx", static_cast<unsigned long long>(hash_));
-    return text;
-  }
-
- private:
-  uint64_t hash_ = 0xcbf29ce484222325ull;
-};
 
 constexpr int64_t kFrames = 1000;
 
