@@ -161,12 +161,20 @@ class Board : public engine::Component {
   // (game/breakers/whole_board_clear.cpp).
   void DoubleRainbowDestroy();
 
-  // Features that come later (board_placeholders.cpp); each does nothing or logs for now.
+  // Start-of-level boosters chosen before the level (game/boosters/begin_boosters.cpp).
   void BeginBooster();
+  void BoosterTouch(Item* item);
+
+  // Hints and the no-move reshuffle (game/hints/).
+  void Hint();
   void CheckHint();
   void ShowHint();
   void HideHint();
-  void BoosterTouch(Item* item);
+  bool GetHintByRainbowItem();
+  bool GetHintByBreaker();
+  bool GetHintByColor();
+  void CheckHintNode(const Node* node, int32_t color, bool needMove);
+  void NoMoveRegenerate();
 
   // Obstacles (game/obstacles/): damage beside a destroyed piece, and marshmallows entering
   // with the refill.

@@ -1,0 +1,7 @@
+#include "game/board/board.h"
+
+namespace game {
+
+void Board::BeginBooster() {}
+
+}  // namespace game
