@@ -4,6 +4,8 @@
 
 #include "engine/game_object.h"
 #include "game/board/board.h"
+#include "game/boosters/booster_bar.h"
+#include "game/tutorial/help_scene.h"
 #include "popups/popup_opener.h"
 #include "popups/popup_templates.h"
 #include "popups/ui_lose_popup.h"
@@ -44,6 +46,8 @@ void AttachPlayScenePopups(game::Board& board, LevelFlow flow) {
 
 game::PlayHud BuildPlayInterface(game::Board& board, LevelFlow flow) {
   game::PlayHud hud = game::BuildPlayHud(board);
+  GameHelp::BuildHelp(board, *hud.canvas);
+  game::BuildBoosterBar(board, *hud.canvas);
   AttachPlayScenePopups(board, std::move(flow));
   return hud;
 }
