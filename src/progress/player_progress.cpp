@@ -54,6 +54,21 @@ int32_t ReadInt32(const json& object, std::string_view key, std::string_view whe
 
 }  // namespace
 
+bool SetProgressCount(PlayerProgress& progress, std::string_view key, int32_t value) {
+  for (const CountMember& member : kCounts) {
+    if (member.key != key) continue;
+    progress.*member.field = value;
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string_view> ProgressCountKeys() {
+  std::vector<std::string_view> names;
+  for (const CountMember& member : kCounts) names.push_back(member.key);
+  return names;
+}
+
 std::string WriteProgressJson(const PlayerProgress& progress) {
   std::string text = "{";
   for (const CountMember& member : kCounts) {

@@ -33,6 +33,11 @@ struct PlayerProgress {
   bool operator==(const PlayerProgress&) const = default;
 };
 
+// Sets a top-level count by its stored key ("player_coin", "single_breaker", ...); false for a
+// key that is not one of them.
+bool SetProgressCount(PlayerProgress& progress, std::string_view key, int32_t value);
+std::vector<std::string_view> ProgressCountKeys();
+
 // The compact JSON text of the progress, members in their fixed order, integers only.
 std::string WriteProgressJson(const PlayerProgress& progress);
 

@@ -12,6 +12,7 @@
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/play_settings.h"
+#include "app/sim/start_boosters.h"
 #include "app/sim/temporary_data_folder.h"
 #include "engine/files.h"
 #include "engine/player_prefs.h"
@@ -40,6 +41,11 @@ void PlayCommand::Configure(CLI::App& command) {
       "Override a configuration field (dropTime=0.05) or a remote value (remote.hint_delay=3)");
   command.add_option("--script", script_, "JSON Lines script of operations; - reads standard input")
       ->capture_default_str();
+  command
+      .add_option("--begin", beginNames_,
+                  "Start-of-level boosters to use, comma-separated: BEGIN_FIVE_MOVES, BEGIN_RAINBOW_BREAKER, "
+                  "BEGIN_BOMB_BREAKER")
+      ->delimiter(',');
   command.add_flag("--trace", trace_, "Add every swap, destruction, creation, score and state change");
   dataDir_ = command.get_parent()->get_option("--data-dir");
 }
@@ -57,6 +63,7 @@ std::optional<int> PlayCommand::Prepare() {
   if (!level_ && !levelFile_) return Refuse("give --level N or --level-file PATH");
   game::Configure::instance().Reset();
   if (auto problem = ApplySettings(settings_, game::Configure::instance(), remote_)) return Refuse(*problem);
+  if (auto problem = ParseStartBoosters(beginNames_, beginBoosters_)) return Refuse(*problem);
   game::LevelLoader& loader = game::LevelLoader::instance();
   loader.SetRemote(remote_.LevelLoaderSwitches());
   chosen_ = {.number = level_.value_or(SimLevel::kUntutoredLevel), .file = levelFile_};
@@ -93,6 +100,7 @@ int PlayCommand::Play() {
   PlaySession session({.seed = seed_, .trace = trace_});
   // The player's progress is kept across scenes in the game; the play scene finds it there.
   CreateKeptObjects();
+  ChooseStartBoosters(session, beginBoosters_, stderr);
   bool rested = session.Open(kRestGuardSeconds);
   const std::string& generationError = session.board().generationError();
   if (!generationError.empty()) return Refuse(chosen_.NameInBoardError(generationError));

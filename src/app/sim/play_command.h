@@ -9,6 +9,7 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_level.h"
 #include "app/sim/sim_remote_values.h"
+#include "game/enums.h"
 
 namespace CLI {
 class Option;
@@ -37,6 +38,8 @@ class PlayCommand : public SimCommand {
   std::optional<std::string> levelFile_;
   uint64_t seed_ = 1;
   std::vector<std::string> settings_;
+  std::vector<std::string> beginNames_;
+  std::vector<game::BOOSTER_TYPE> beginBoosters_;
   std::string script_ = "-";
   bool trace_ = false;
   // The common --data-dir option: given or not decides whether a temporary folder is used.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/sim/sim_command.h"
 
@@ -8,7 +9,7 @@ namespace app {
 
 // `progress`: prints the player's progress stored in the data folder as one JSON line, as the
 // progress file holds it (a new player's progress, said so on standard error, when there is no
-// file). Reads only; nothing is written.
+// file). With `--set KEY=VALUE` the counts are changed and saved first.
 class ProgressCommand : public SimCommand {
  public:
   std::string name() const override { return "progress"; }
@@ -17,6 +18,9 @@ class ProgressCommand : public SimCommand {
   }
   void Configure(CLI::App& command) override;
   int Run(const SimHost& host) override;
+
+ private:
+  std::vector<std::string> settings_;
 };
 
 }  // namespace app

@@ -209,12 +209,21 @@ void Board::GenerateCollectibleBoxByNode() {
   }
 }
 
+namespace {
+
+// Random pieces of the level data may be recoloured; a breaker placed there before the pass (a
+// start-of-level bomb) keeps its kind, since recolouring would turn it back into a cookie.
+bool Recolourable(const Item* piece) {
+  return piece->OriginCookieType() == ITEM_TYPE::COOKIE_RAMDOM && piece->IsCookie();
+}
+
+}  // namespace
+
 bool Board::GenerateNoMatches() {
   std::vector<MatchList> matches = GetMatches(FIND_DIRECTION::NONE, 3);
   for (int32_t pass = 0; !matches.empty(); ++pass) {
     for (const MatchList& list : matches) {
-      bool fixed = std::none_of(list.begin(), list.end(),
-                                [](Item* p) { return p->OriginCookieType() == ITEM_TYPE::COOKIE_RAMDOM; });
+      bool fixed = std::none_of(list.begin(), list.end(), Recolourable);
       if (fixed) {
         ReportGenerationError("the level's own pieces form a line of three through " +
                               CellText(list.front()->node) +
@@ -231,7 +240,7 @@ bool Board::GenerateNoMatches() {
     for (const MatchList& list : matches) {
       int32_t k = 0;
       for (Item* piece : list) {
-        if (piece->OriginCookieType() != ITEM_TYPE::COOKIE_RAMDOM) continue;
+        if (!Recolourable(piece)) continue;
         piece->GenerateColor(piece->color + k);
         ++k;
       }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "engine/debug.h"
 #include "engine/routine.h"
 #include "game/board/board.h"
@@ -29,6 +31,21 @@ void DestroyPiece(Item* piece) {
   if (!piece) return;
   if (IsRainbow(piece->type)) piece->DestroyItemsSameColor(LevelLoader::instance().RandomColor());
   piece->Destroy(false);
+}
+
+// The row and column boosters take their line one piece every 0.1 s, then the board cascades.
+// A piece that a rainbow's cascade meanwhile moved out of the line is left alone.
+engine::Routine ClearLineSlowly(BusyHold /*heldWhileClearing*/, Board& board,
+                                std::vector<engine::Ref<Item>> line, bool row, int32_t index) {
+  constexpr float kBetweenPieces = 0.1f;
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (k > 0) co_await engine::WaitForSeconds{kBetweenPieces};
+    board._lockSwap = true;
+    Item* piece = line[k].get();
+    if (!piece || !piece->node || piece->destroying) continue;
+    if ((row ? piece->node->i : piece->node->j) == index) DestroyPiece(piece);
+  }
+  board.FindMatches();
 }
 
 bool Fits(BOOSTER_TYPE type, const Item& piece) {
@@ -62,9 +79,11 @@ void Blast(Board& board, BOOSTER_TYPE type, Item* piece) {
     case BOOSTER_TYPE::COLUMN_BREAKER: {
       bool row = type == BOOSTER_TYPE::ROW_BREAKER;
       board.PlaySound(row ? "RowBoosterAudio" : "ColumnBoosterAudio");
+      std::vector<engine::Ref<Item>> line;
       for (Item* each : row ? board.RowItems(piece->node->i) : board.ColumnItems(piece->node->j))
-        DestroyPiece(each);
-      board.FindMatches();
+        line.emplace_back(each);
+      int32_t index = row ? piece->node->i : piece->node->j;
+      board.StartCoroutine(ClearLineSlowly(board.HoldBusy(), board, std::move(line), row, index));
       break;
     }
     case BOOSTER_TYPE::RAINBOW_BREAKER:

@@ -17,6 +17,11 @@ bool IsInPlayBooster(BOOSTER_TYPE type) {
   }
 }
 
+bool IsBeginBooster(BOOSTER_TYPE type) {
+  return type == BOOSTER_TYPE::BEGIN_FIVE_MOVES || type == BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER ||
+         type == BOOSTER_TYPE::BEGIN_BOMB_BREAKER;
+}
+
 int32_t BoosterStock(progress::GameData& data, BOOSTER_TYPE type) {
   switch (type) {
     case BOOSTER_TYPE::SINGLE_BREAKER:
@@ -29,6 +34,12 @@ int32_t BoosterStock(progress::GameData& data, BOOSTER_TYPE type) {
       return data.GetRainbowBreaker();
     case BOOSTER_TYPE::OVEN_BREAKER:
       return data.GetOvenBreaker();
+    case BOOSTER_TYPE::BEGIN_FIVE_MOVES:
+      return data.GetBeginFiveMoves();
+    case BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER:
+      return data.GetBeginRainbow();
+    case BOOSTER_TYPE::BEGIN_BOMB_BREAKER:
+      return data.GetBeginBombBreaker();
     default:
       return 0;
   }
@@ -46,6 +57,12 @@ void SaveBoosterStock(progress::GameData& data, BOOSTER_TYPE type, int64_t stock
       return data.SaveRainbowBreaker(stock);
     case BOOSTER_TYPE::OVEN_BREAKER:
       return data.SaveOvenBreaker(stock);
+    case BOOSTER_TYPE::BEGIN_FIVE_MOVES:
+      return data.SaveBeginFiveMoves(stock);
+    case BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER:
+      return data.SaveBeginRainbow(stock);
+    case BOOSTER_TYPE::BEGIN_BOMB_BREAKER:
+      return data.SaveBeginBombBreaker(stock);
     default:
       return;
   }

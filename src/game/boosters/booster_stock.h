@@ -1,6 +1,6 @@
 #pragma once
 
-// The stock of each in-play booster, as kept in the player's progress store.
+// The stock of each booster, as kept in the player's progress store.
 
 #include <cstdint>
 
@@ -14,9 +14,11 @@ namespace game {
 
 // Single, column, row and rainbow breakers and the oven.
 bool IsInPlayBooster(BOOSTER_TYPE type);
-// The stock of an in-play booster (0 for any other type).
+// Five moves, rainbow and bomb, chosen before a level starts.
+bool IsBeginBooster(BOOSTER_TYPE type);
+// The stock of a booster (0 for NONE).
 int32_t BoosterStock(progress::GameData& data, BOOSTER_TYPE type);
-// Stores a new stock of an in-play booster (ignored for any other type).
+// Stores a new stock of a booster (ignored for NONE).
 void SaveBoosterStock(progress::GameData& data, BOOSTER_TYPE type, int64_t stock);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 
+#include "engine/time.h"
 #include "game/boosters/booster_fixture.h"
 #include "game/boosters/oven_highlight.h"
 
@@ -160,6 +162,38 @@ TEST_F(BoosterTest, AnOvenPickTakenBackOrCancelledLeavesNothingBehind) {
     EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 1);
     EXPECT_EQ(KindAt(1, 1), CookieOfColor(3));
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The row booster on a row holding a rainbow: the row goes one piece every 0.1 s (6 frames at
+// 60 Hz), and the rainbow also clears a colour of the level.
+TEST_F(BoosterTest, TheRowBoosterClearsItsRowOnePieceEveryTenthOfASecondAndARainbowAColour) {
+  SaveBoosterStock(Data(), BOOSTER_TYPE::ROW_BREAKER, 1);
+  Board& board = StartBoard(BoardLevel({"b g o p r", "g o p r b", "o p W b g", "p r b g o", "r b g o p"}));
+  std::map<std::pair<int32_t, int32_t>, int64_t> firstHit;
+  CellSet outsideTheRow;
+  board.hooks.onEvent = [&](const BoardEvent& event) {
+    if (event.kind != BoardEvent::Kind::Destroy) return;
+    if (event.i == 2)
+      firstHit.emplace(std::make_pair(event.i, event.j), engine::Time::frameCount());
+    else
+      outsideTheRow.insert({event.i, event.j});
+  };
+  ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::ROW_BREAKER));
+  ASSERT_TRUE(ApplyBooster(board, Data(), At(2, 0)));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(firstHit.size(), 5u);
+  // The cells up to the rainbow follow the pace exactly; the rainbow's colour may reach the
+  // later ones first.
+  EXPECT_EQ((firstHit[{2, 1}] - firstHit[{2, 0}]), 6);
+  EXPECT_EQ((firstHit[{2, 2}] - firstHit[{2, 1}]), 6);
+  EXPECT_GE(outsideTheRow.size(), 3u);  // a whole colour beside the row
+  EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::ROW_BREAKER), 0);
 }
 
 }  // namespace

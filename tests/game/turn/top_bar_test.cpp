@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/turn/level_result.h"
 #include "game/turn/turn_fixture.h"
 
 namespace game::testing {
@@ -40,6 +41,7 @@ TEST_F(TopBarTest, TheBarOpensWithTheLevelNoScoreTheMovesAndTheFirstCake) {
 
   NewWorld();
   Configure::instance().beginFiveMoves = true;
+  TheGameData().SaveBeginFiveMoves(1);  // the choice is only applied with stock
   LoadBoardLevel({{"C b r g"}});
   Board* board = BuildPlayScene().board;
   board->services.localizedText = [](std::string_view key) -> std::optional<std::string> {

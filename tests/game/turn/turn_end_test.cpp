@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/turn/level_result.h"
 #include "game/turn/turn_fixture.h"
 
 namespace game::testing {
@@ -125,6 +126,7 @@ TEST_F(TurnTest, AHeldBoardIsNeitherQuietNorHandedBackToThePlayer) {
 
 TEST_F(TurnTest, TheObjectivePopupOpensTheLevelAndTheFiveMovesPopupFollowsWhenChosen) {
   Configure::instance().beginFiveMoves = true;
+  TheGameData().SaveBeginFiveMoves(1);  // the choice is only applied with stock
   Board& board = StartTurnBoard(ThreeBlues(5), false);
   ASSERT_GE(popups_.size(), 1u);
   EXPECT_EQ(popups_[0], "targetPopup");
