@@ -2,6 +2,8 @@
 """Writes resources/Levels/<n>.json from the compact level sketches below."""
 import json, sys, os
 
+import level_plan
+
 COLORS = ["blue", "green", "orange", "purple", "red", "yellow"]
 LETTER = {"b": 1, "g": 2, "o": 3, "u": 4, "r": 5, "y": 6}
 
@@ -45,6 +47,8 @@ def item_value(tok, playable):
     if tok in LETTER: return GID[COLORS[LETTER[tok] - 1]]
     if tok == "M": return GID["marshmallow"]
     if tok == "R": return GID["rainbow"]
+    if tok == "K": return GID["generic_rock_candy"]
+    if tok == "G": return GID["generic_gingerbread"]
     if tok.startswith("C"): return GID["chocolate_" + tok[1:]]
     raise ValueError(tok)
 
@@ -283,10 +287,34 @@ _ . . . . . . . _
 0 0 0 0 0 0 0 0 0""", properties=props({1: 10, 2: 10, 3: 10, 4: 10, 5: 10}, 28, ["4,32", "9,8"],
                                          (1400, 2800, 4200), 4, "Break 32 waffles and free 8 caged cookies"))
 
+LAST_LEVEL = 100
+
+
+def planned_levels():
+    """Levels 9 and up, drawn from the plan; also the plan itself for the tuner and the report."""
+    tuning = level_plan.load_tuning()
+    plans = {}
+    for n in range(max(LEVELS) + 1, LAST_LEVEL + 1):
+        lv = level_plan.build(n, tuning)
+        LEVELS[n] = dict(tiles=lv["tiles"], items=lv["items"], waffles=lv["waffles"], cages=lv["cages"],
+                         properties=props(lv["colors"], lv["moves"], lv["targets"], lv["stars"], lv["cake"],
+                                          lv["text"], **lv["extra"]))
+        plans[n] = lv["plan"]
+    for n in range(1, max(LEVELS) + 1):
+        if n not in plans:
+            plans[n] = {"shape": "drawn by hand", "elements": [], "new": None, "aim": level_plan.target_win_rate(n)}
+    return plans
+
+
 def main():
     out_dir = sys.argv[1]
+    plans = planned_levels()
     for n, lv in LEVELS.items():
         write_level(os.path.join(out_dir, "%d.json" % n), lv)
+    plan_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "plan.json")
+    with open(plan_path, "w") as f:
+        json.dump({str(n): plans[n] for n in sorted(plans)}, f, indent=1, sort_keys=True)
+        f.write("\n")
 
 if __name__ == "__main__":
     main()
