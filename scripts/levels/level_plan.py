@@ -20,9 +20,9 @@ INTRODUCED = {
     "x_target": 27,
     "rock_candy": 31,
     "waffle_3": 41,
-    "thick_chocolate": 51,
+    "thick_chocolate": 61,
     "six_colors": 56,
-    "chocolate_cells": 61,
+    "chocolate_cells": 51,
     "collectible_cells": 76,
 }
 
