@@ -3,7 +3,7 @@
 
 1 cherries, 2 acorn, 3 cupcake, 4 strawberry, 5 candy cane, 6 donut, 7 swirl lollipop,
 8 ice cream cone, 9 cake slice, 10 macaron, 11 chocolate chip cookie, 12 apple, 13 pear,
-14 orange slice, 15 truffle in a paper cup, 16 gumdrop, 17 ice pop, 18 pumpkin,
+14 orange slice, 15 gift box, 16 gumdrop, 17 ice pop, 18 pumpkin,
 19 honey pot, 20 grapes.
 """
 
@@ -468,25 +468,37 @@ def orange_slice():
     return svg
 
 
-def truffle():
+def gift_box():
     svg = Svg()
-    ground(svg, 64, 118, 40, 5)
-    cup = [(24, 70), (104, 70), (94, 114), (34, 114)]
-    svg.poly(offset(cup, 2.6), fill="#6A4200")
-    svg.poly(cup, fill="#E9B23A")
-    for i in range(9):
-        t0, t1 = i / 9, (i + 0.5) / 9
-        svg.poly([(24 + 80 * t0, 70), (24 + 80 * t1, 70), (34 + 60 * t1, 114), (34 + 60 * t0, 114)], fill="#FFD96A")
-    svg.poly(cup, fill=svg.lin(24, 0, 104, 0, [(0, "#FFFFFF", 0.25), (0.45, "#FFFFFF", 0), (1, "#5A3000", 0.3)]))
-    ball = arc_pts(64, 66, 40, 180, 360, 50, ry=40) + arc_pts(64, 66, 40, 0, 180, 30, ry=10)
-    blob(svg, ball, pal("#A8744E", "#6A3E22", "#3A1E0C", "#1E0E04"), shine=False)
-    drizzle = []
-    for i in range(41):
-        x = 30 + i * 68 / 40
-        drizzle.append((x, 50 + 7 * math.sin(i * 0.9) - 10 * math.sin(math.pi * i / 40)))
-    svg.line(drizzle, stroke="#F8E8D8", stroke_width=3, stroke_linecap="round", stroke_linejoin="round")
-    svg.line(translate(drizzle, 0, 12)[6:36], stroke="#F8E8D8", stroke_width=2.4, stroke_linecap="round", stroke_linejoin="round", opacity=0.9)
-    gloss(svg, 48, 40, 8, 4, -25, 0.55)
+    ground(svg, 64, 117, 44, 6)
+    box = pal("#9ED8FF", "#2E92FF", "#1650C8", "#0B2E80")
+    ribbon = pal("#FFD0E6", "#FF5FA2", "#C8246A", "#6A0A36")
+    body = rounded_poly([(26, 58), (102, 58), (102, 114), (26, 114)], 6)
+    svg.poly(offset(body, 2.6), fill=box[3])
+    svg.poly(body, fill=svg.lin(26, 0, 102, 0, [(0, box[1]), (0.6, box[1]), (1, box[2])]))
+    svg.poly(clip_convex(body, [(26, 58), (102, 58), (102, 70), (26, 70)]), fill=box[2], opacity=0.45)
+    lid = rounded_poly([(18, 42), (110, 42), (110, 62), (18, 62)], 6)
+    svg.poly(offset(lid, 2.6), fill=box[3])
+    svg.poly(lid, fill=svg.lin(0, 42, 0, 62, [(0, box[0]), (0.5, box[1]), (1, box[2])]))
+    # the ribbon down the front and over the lid
+    for x0, x1, y0, y1 in ((56, 72, 60, 114), (55, 73, 42, 62)):
+        band = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+        svg.poly(band, fill=svg.lin(x0, 0, x1, 0, [(0, ribbon[1]), (0.5, ribbon[0]), (1, ribbon[1])]))
+        svg.line([(x0, y0), (x0, y1)], stroke=ribbon[3], stroke_width=1.4, opacity=0.7)
+        svg.line([(x1, y0), (x1, y1)], stroke=ribbon[3], stroke_width=1.4, opacity=0.7)
+    # the bow: two loops and two tails
+    for side in (-1, 1):
+        loop = cubic((64, 42), (64 + side * 10, 14), (64 + side * 40, 14), (64 + side * 28, 40), 14)
+        loop += cubic((64 + side * 28, 40), (64 + side * 20, 46), (64 + side * 8, 44), (64, 42), 8)[1:]
+        blob(svg, loop, ribbon, rim=2.4, shine=False)
+        svg.line(cubic((64, 40), (64 + side * 10, 26), (64 + side * 22, 24), (64 + side * 24, 34), 10),
+                 stroke=ribbon[2], stroke_width=2, opacity=0.6, stroke_linecap="round")
+    svg.circle(64, 42, 8.6, fill=ribbon[3])
+    svg.circle(64, 42, 6.8, fill=svg.rad(62, 40, 8, [(0, ribbon[0]), (1, ribbon[1])]))
+    gloss(svg, 36, 48, 8, 3, -8, 0.7)
+    svg.line([(34, 72), (34, 104)], stroke="#FFFFFF", stroke_width=4, opacity=0.35, stroke_linecap="round")
+    for x, y in ((86, 80), (42, 96), (90, 104)):
+        svg.circle(x, y, 3.2, fill=box[0], opacity=0.7)
     return svg
 
 
@@ -589,7 +601,7 @@ def grapes():
 
 
 TREATS = [cherries, acorn, cupcake, strawberry, candy_cane, donut, lollipop, ice_cream, cake_slice, macaron,
-          chip_cookie, apple, pear, orange_slice, truffle, gumdrop, ice_pop, pumpkin, honey_pot, grapes]
+          chip_cookie, apple, pear, orange_slice, gift_box, gumdrop, ice_pop, pumpkin, honey_pot, grapes]
 
 
 def main():

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgart import (Svg, circle_pts, clip_convex, darken, lighten, mix, offset, pictures_dir,
+from svgart import (Svg, circle_pts, clip_convex, darken, fit, lighten, mix, offset, pictures_dir,
                     rotate, rounded_poly, scale, translate)
 import make_cookies as mc
 
@@ -72,7 +72,9 @@ GB_OUT = "#5E3114"
 GB_DOUGH = ("#E09A58", "#C67838", "#9E5624")
 
 
-def gingerbread(icing, button=None, bow=None):
+def gingerbread(icing, button=None, bow=None, candy=None):
+    """A gingerbread figure; `candy` (a cookie colour) puts that cookie on its chest in place of
+    the buttons, since it matches like that cookie."""
     svg = Svg()
     if button is None:
         button = icing
@@ -141,6 +143,12 @@ def gingerbread(icing, button=None, bow=None):
             svg.poly(part, fill=svg.lin(0, 42, 0, 56, [(0, bl), (1, bd)]))
         svg.circle(64, 49, 4.6, fill=br)
         svg.circle(64, 49, 3.2, fill=bb)
+    # the candy it carries: the cookie of its colour, so its colour reads by shape as well
+    if candy is not None:
+        shape = fit(mc.SHAPES[candy](), (45, 55, 83, 93))
+        svg.poly(offset(shape, 3), fill=GB_OUT, opacity=0.35)
+        mc.draw_cookie(svg, shape, candy, shadow=False)
+        return svg
     # gumdrop buttons
     for y in (63, 76, 89) if bow is not None else (58, 71, 84):
         svg.circle(64, y + 0.8, 6.4, fill=rim_i)
@@ -158,7 +166,8 @@ CHOC = {"light": "#A86B3F", "base": "#7A4526", "dark": "#4E2913", "deep": "#2E16
 
 def chocolate(layers):
     """A chocolate block seen from a little above: the side shows one slab per layer left,
-    and the block gets a touch darker the more layers it has. One or two layers crack."""
+    and the block gets a touch darker the more layers it has. One or two layers crack; four
+    to six carry one to three white drizzles."""
     svg = Svg()
     t = (layers - 1) / 5.0
     base = mix(CHOC["base"], "#5E321A", t)
@@ -181,7 +190,9 @@ def chocolate(layers):
             band = rounded_poly([(x0, ya), (x1, ya), (x1, yb), (x0, yb)], [0, 0, 12, 12])
         else:
             band = [(x0, ya), (x1, ya), (x1, yb), (x0, yb)]
-        svg.poly(band, fill=svg.lin(0, ya, 0, yb, [(0, mix(base, dark, 0.15)), (1, mix(dark, CHOC["deep"], 0.3))]))
+        # neighbouring slabs alternate between milk and dark so the layers can be counted
+        slab = CHOC["light"] if (layers - 1 - i) % 2 == 0 else mix(dark, CHOC["deep"], 0.3)
+        svg.poly(band, fill=svg.lin(0, ya, 0, yb, [(0, slab), (1, mix(slab, CHOC["deep"], 0.35))]))
         svg.line([(x0 + 1, yb - 0.6), (x1 - 1, yb - 0.6)], stroke=CHOC["deep"], stroke_width=1.4, opacity=0.9)
         svg.line([(x0 + 3, ya + 1.3), (x1 - 3, ya + 1.3)], stroke=CHOC["shine"], stroke_width=1.3, opacity=0.75)
     # the top face, scored into squares
@@ -215,6 +226,18 @@ def chocolate(layers):
                   [(36, top + 22), (x0 + 2, top + 46)]]
     elif layers == 2:
         cracks = [[(100, top + 1), (92, top + 20), (98, top + 34), (84, top + 52)]]
+    # from four layers up, white drizzles on top: one more for every further layer
+    drizzles = max(0, layers - 3)
+    for k in range(drizzles):
+        yc = top + face * (k + 1) / (drizzles + 1)
+        amp = min(5.0, face / (drizzles + 1) * 0.22)
+        wave = [(x, yc + amp * math.sin((x - x0) / 110.0 * 2 * math.pi * 2.5 + k * 1.7))
+               for x in [x0 + 9 + i * 2.0 for i in range(47)]]
+        svg.line(translate(wave, 0.8, 1.6), stroke=CHOC["deep"], stroke_width=5.4, stroke_linecap="round",
+                 stroke_linejoin="round", opacity=0.55)
+        svg.line(wave, stroke="#FFF4E2", stroke_width=4.4, stroke_linecap="round", stroke_linejoin="round")
+        svg.line(translate(wave, -0.6, -0.9), stroke="#FFFFFF", stroke_width=1.3, stroke_linecap="round",
+                 stroke_linejoin="round", opacity=0.8)
     for crack in cracks:
         svg.line(translate(crack, 0.8, 1.2), stroke=CHOC["shine"], stroke_width=2.2, stroke_linejoin="round",
                  stroke_linecap="round", opacity=0.8)
@@ -281,9 +304,9 @@ def rock_candy(pal):
 
 
 WAFFLE = {
-    1: dict(top="#F9DFA8", pocket="#E9BD72", deep="#D39E4E", edge="#B98035", ridge=6.0, side=3.0),
-    2: dict(top="#E8B56A", pocket="#CD8D3F", deep="#B0702A", edge="#8A5218", ridge=7.5, side=5.0),
-    3: dict(top="#C98940", pocket="#A4611F", deep="#7E4412", edge="#5C2E08", ridge=9.0, side=7.0),
+    1: dict(top="#F9DFA8", pocket="#E9BD72", deep="#D39E4E", edge="#B98035", ridge=6.0, side=4.0),
+    2: dict(top="#E8B56A", pocket="#CD8D3F", deep="#B0702A", edge="#8A5218", ridge=7.5, side=8.0),
+    3: dict(top="#C98940", pocket="#A4611F", deep="#7E4412", edge="#5C2E08", ridge=9.0, side=12.0),
 }
 
 
@@ -293,6 +316,15 @@ def waffle(level):
     x0, y0, x1, y1 = 3.0, 3.0, 125.0, 125.0 - w["side"]
     outer = rounded_poly([(x0, y0), (x1, y0), (x1, y1 + w["side"]), (x0, y1 + w["side"])], 14)
     svg.poly(outer, fill=w["edge"])
+    # one baked slab per layer shows under the top face, so the layers can be counted
+    slab = w["side"] / level
+    for k in range(level):
+        ya = y1 - 8 if k == 0 else y1 + slab * k  # the top slab starts under the face's rounded corners
+        yb = y1 + slab * (k + 1)
+        piece = clip_convex(outer, [(x0 - 1, ya), (x1 + 1, ya), (x1 + 1, yb), (x0 - 1, yb)])
+        colour = mix(w["edge"], w["pocket"], 0.45) if k % 2 == 0 else darken(w["edge"], 0.12)
+        if piece:
+            svg.poly(piece, fill=colour)
     face = rounded_poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], 14)
     svg.poly(face, fill=svg.lin(0, y0, 0, y1, [(0, lighten(w["top"], 0.15)), (1, w["top"])]))
     n = 4
@@ -394,7 +426,7 @@ def main():
     marshmallow().save(os.path.join(out, "marshmallow.svg"))
     for i, c in enumerate(COLOURS, start=1):
         pal = mc.PALETTE[c]
-        gingerbread(pal, bow=pal).save(os.path.join(out, "gingerbread_%d.svg" % i))
+        gingerbread(pal, bow=pal, candy=c).save(os.path.join(out, "gingerbread_%d.svg" % i))
         rock_candy(pal).save(os.path.join(out, "rock_candy_%d.svg" % i))
         chocolate(i).save(os.path.join(out, "chocolate_%d.svg" % i))
     gingerbread(None, button=("#FFFFFF", "#F4EEE8", "#CDBBAA", "#7A5A40")).save(os.path.join(out, "gingerbread_generic.svg"))

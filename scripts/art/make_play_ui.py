@@ -5,10 +5,11 @@ for each star reached)."""
 
 import math
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgart import Svg, darken, lighten, pictures_dir, rounded_poly, star_vertices, inset, bounds
+from svgart import Svg, arc_pts, bounds, darken, inset, lighten, offset, pictures_dir, rounded_poly, star_vertices
 from make_play_scene import gold_star
 
 CAKE_COUNT = 8  # level groups 0 ... 8 (0 is the plain vanilla one)
@@ -70,42 +71,97 @@ def progress_fill():
     return svg
 
 
+# where the frosting runs down the front of a tier (0 = left edge, 1 = right) and how far
+DRIPS = [(0.12, 0.30), (0.3, 0.42), (0.5, 0.26), (0.68, 0.45), (0.88, 0.32)]
+
+
 def tier(svg, cx, top, width, height, sponge, frosting, drips):
-    left = cx - width / 2
-    svg.rect(left, top, width, height, rx=6, fill=svg.lin(0, top, 0, top + height,
-                                                         [(0, lighten(sponge, 0.15)), (1, darken(sponge, 0.18))]))
-    svg.rect(left + 2, top + height * 0.55, width - 4, 4, fill=darken(sponge, 0.3), opacity=0.35)
-    if drips:
-        pts = [(left, top), (left + width, top)]
-        n = 6
-        for i in range(n, -1, -1):
-            x = left + width * i / n
-            depth = height * (0.42 if i % 2 else 0.26)
-            pts.append((x, top + depth))
-        svg.poly(pts, fill=frosting)
-    svg.rect(left - 2, top - 4, width + 4, 9, rx=4.5, fill=frosting)
+    """One round tier seen a little from above: a sponge drum with a cream filling and a
+    frosting cap that runs down the front in drips when `drips` is set."""
+    rx, ry = width / 2, width * 0.13
+    bottom = top + height
+    rim = darken(sponge, 0.5)
+    body = [(cx - rx, top)] + arc_pts(cx, bottom, rx, 180, 0, 36, ry=ry) + [(cx + rx, top)]
+    svg.poly(offset(body, 2.2), fill=rim)
+    svg.poly(body, fill=svg.lin(cx - rx, 0, cx + rx, 0, [(0, darken(sponge, 0.2)), (0.3, lighten(sponge, 0.25)),
+                                                         (0.7, sponge), (1, darken(sponge, 0.28))]))
+    # the cream filling half way down
+    mid = top + height * 0.58
+    filling = arc_pts(cx, mid, rx, 180, 0, 36, ry=ry) + arc_pts(cx, mid + 5, rx, 0, 180, 36, ry=ry)
+    svg.poly(filling, fill=lighten(frosting, 0.35), opacity=0.95)
+    svg.line(arc_pts(cx, mid + 5, rx, 180, 0, 36, ry=ry), stroke=darken(sponge, 0.3), stroke_width=1.2, opacity=0.5)
+    # frosting cap
+    front = []
+    n = 48
+    for i in range(n + 1):
+        t = i / n
+        a = math.radians(180 - 180 * t)
+        d = 4.0
+        if drips:
+            for spot, depth in DRIPS:
+                d += height * depth * math.exp(-((t - spot) / 0.055) ** 2)
+        front.append((cx + (rx + 1.5) * math.cos(a), top + ry * math.sin(a) + d))
+    back = arc_pts(cx, top, rx + 1.5, 0, -180, 36, ry=ry)
+    cap = back + front[1:-1]
+    svg.poly(offset(cap, 1.6), fill=darken(frosting, 0.28))
+    svg.poly(cap, fill=svg.lin(0, top - ry, 0, top + ry + height * 0.34,
+                               [(0, lighten(frosting, 0.55)), (0.5, frosting), (1, darken(frosting, 0.08))]))
+    svg.ellipse(cx, top, rx - 3, ry - 2, fill=lighten(frosting, 0.45), opacity=0.6)
+    svg.ellipse(cx - rx * 0.45, top - ry * 0.15, rx * 0.2, ry * 0.35, fill="#FFFFFF", opacity=0.75)
+    return top - ry
+
+
+def berry(svg, x, y, r, colour):
+    svg.circle(x, y + 1, r + 1.6, fill=darken(colour, 0.5))
+    svg.circle(x, y, r, fill=svg.rad(x - r * 0.35, y - r * 0.4, r * 1.3, [(0, lighten(colour, 0.5)), (0.5, colour),
+                                                                            (1, darken(colour, 0.25))]))
+    svg.circle(x - r * 0.35, y - r * 0.4, r * 0.28, fill="#FFFFFF", opacity=0.85)
+
+
+def candle(svg, x, base, colour):
+    svg.rect(x - 3, base - 20, 6, 20, rx=2.5, fill=darken(colour, 0.35))
+    svg.rect(x - 2, base - 19, 4, 18, rx=2, fill=svg.lin(x - 2, 0, x + 2, 0, [(0, lighten(colour, 0.55)), (1, colour)]))
+    for k in range(3):
+        y = base - 16 + k * 6
+        svg.line([(x - 2, y + 2), (x + 2, y - 1)], stroke="#FFFFFF", stroke_width=1.4, opacity=0.8)
+    svg.line([(x, base - 20), (x, base - 23)], stroke="#4A2A1A", stroke_width=1.2)
+    svg.circle(x, base - 28, 7, fill=svg.rad(x, base - 28, 7, [(0, "#FFE58A", 0.7), (1, "#FFB030", 0)]))
+    flame = [(x, base - 35)] + arc_pts(x, base - 27, 3.2, -30, 210, 12)
+    svg.poly(flame, fill=svg.lin(0, base - 35, 0, base - 23, [(0, "#FFF3A0"), (0.6, "#FFC23A"), (1, "#FF7A1A")]))
 
 
 def cake(number, stage):
     sponge, frosting, decoration = CAKE_COLOURS[number % len(CAKE_COLOURS)]
     svg = Svg()
-    svg.ellipse(64, 112, 54, 9, fill="#3B1F4A", opacity=0.25)
-    svg.ellipse(64, 108, 56, 10, fill="#F4F0F8")
-    svg.ellipse(64, 106, 50, 7, fill="#FFFFFF")
-    tier(svg, 64, 74, 88, 32, sponge, frosting, stage >= 2)
+    # plate
+    svg.ellipse(64, 114, 56, 9, fill="#3B1F4A", opacity=0.22)
+    svg.ellipse(64, 109, 58, 11, fill="#CFC4DC")
+    svg.ellipse(64, 107, 56, 9.5, fill=svg.lin(0, 98, 0, 116, [(0, "#FFFFFF"), (1, "#ECE6F2")]))
+    svg.ellipse(64, 106, 44, 6, fill="none", stroke="#DCD2E6", stroke_width=1.2)
+    top = tier(svg, 64, 72, 90, 32, sponge, frosting, stage >= 2)
     if stage >= 3:
-        tier(svg, 64, 48, 60, 28, sponge, frosting, True)
-    top = 48 if stage >= 3 else 74
+        top = tier(svg, 64, 46, 62, 26, sponge, frosting, True)
+    rnd = random.Random(number * 10 + stage)
+    if stage >= 2:
+        # sprinkles on the cap of the highest tier
+        width = 62 if stage >= 3 else 90
+        for k in range(9):
+            x = 64 + rnd.uniform(-0.38, 0.38) * width
+            y = top + width * 0.13 + rnd.uniform(-0.5, 0.5) * width * 0.13
+            a = math.radians(rnd.uniform(0, 180))
+            colour = ["#FFFFFF", "#FFD21E", "#3FA9F5", "#FF6B9A", "#5FD068"][k % 5]
+            svg.line([(x - 2.4 * math.cos(a), y - 2.4 * math.sin(a)), (x + 2.4 * math.cos(a), y + 2.4 * math.sin(a))],
+                     stroke=colour, stroke_width=2.2, stroke_linecap="round")
+    centre = top + (62 if stage >= 3 else 90) * 0.13
     if stage >= 4:
-        svg.circle(64, top - 12, 9, fill=decoration)
-        svg.circle(61, top - 15, 2.6, fill="#FFFFFF", opacity=0.7)
-        svg.line([(64, top - 20), (70, top - 30)], stroke="#3C7A2A", stroke_width=2.5, stroke_linecap="round")
-        for k, x in enumerate((40, 88)):
-            svg.rect(x - 2.5, top - 22, 5, 18, rx=2, fill=lighten(decoration, 0.3))
-            svg.ellipse(x, top - 26, 3, 5, fill="#FFC23A")
+        candle(svg, 44, centre + 2, lighten(decoration, 0.2))
+        candle(svg, 84, centre + 2, lighten(decoration, 0.2))
+        berry(svg, 64, centre - 8, 9, decoration)
+        svg.path("M64 %.1f Q66 %.1f 72 %.1f" % (centre - 16, centre - 24, centre - 28), fill="none", stroke="#3C7A2A",
+                 stroke_width=2.6, stroke_linecap="round")
     elif stage >= 2:
-        for x in (46, 64, 82):
-            svg.circle(x, top - 3, 4, fill=decoration)
+        for x in (44, 64, 84) if stage == 2 else (50, 64, 78):
+            berry(svg, x, centre - 3, 5, decoration)
     return svg
 
 
