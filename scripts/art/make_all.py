@@ -9,12 +9,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_boosters
 import make_collectibles
 import make_cookies
 import make_items
 import make_play_scene
 import make_play_ui
 import make_tile_borders
+import make_tutorial_art
 
 if __name__ == "__main__":
     make_cookies.main()
@@ -23,3 +25,5 @@ if __name__ == "__main__":
     make_play_scene.main()
     make_play_ui.main()
     make_tile_borders.main()
+    make_tutorial_art.main()
+    make_boosters.main()

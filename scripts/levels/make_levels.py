@@ -300,9 +300,15 @@ def planned_levels():
                          properties=props(lv["colors"], lv["moves"], lv["targets"], lv["stars"], lv["cake"],
                                           lv["text"], **lv["extra"]))
         plans[n] = lv["plan"]
-    for n in range(1, max(LEVELS) + 1):
-        if n not in plans:
-            plans[n] = {"shape": "drawn by hand", "elements": [], "new": None, "aim": level_plan.target_win_rate(n)}
+    for n in range(1, LAST_LEVEL + 1):
+        if n in plans:
+            continue
+        plans[n] = {"shape": "drawn by hand", "elements": [], "new": None, "aim": level_plan.target_win_rate(n)}
+        tuned = tuning.get(str(n))
+        if tuned:
+            p = LEVELS[n]["properties"]
+            p["moves"] = str(tuned["moves"])
+            p["score_1_star"], p["score_2_star"], p["score_3_star"] = (str(v) for v in tuned["stars"])
     return plans
 
 

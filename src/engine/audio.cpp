@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -19,12 +20,18 @@ void AudioBackend::SetCurrent(std::shared_ptr<AudioBackend> backend) {
   CurrentBackend() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
 }
 
+void NullAudioBackend::Record(Played played) {
+  // Headless bots play for hours: only the most recent sounds are kept.
+  if (played_.size() >= kMostRecorded) played_.erase(played_.begin(), played_.begin() + kMostRecorded / 2);
+  played_.push_back(std::move(played));
+}
+
 void NullAudioBackend::Play(const AudioSource& source) {
-  played_.push_back({source.clip, source.volume, source.loop});
+  Record({source.clip, source.volume, source.loop});
 }
 
 void NullAudioBackend::PlayOneShot(const std::string& clip, float volume) {
-  played_.push_back({clip, volume, false});
+  Record({clip, volume, false});
 }
 
 void NullAudioBackend::Stop(const AudioSource&) {}

@@ -24,7 +24,7 @@ class AudioBackend {
   static void SetCurrent(std::shared_ptr<AudioBackend> backend);
 };
 
-// Records every sound played so tests can read it; plays nothing.
+// Records the sounds played (the most recent few thousand) so tests can read them; plays nothing.
 class NullAudioBackend : public AudioBackend {
  public:
   struct Played {
@@ -41,6 +41,8 @@ class NullAudioBackend : public AudioBackend {
   void Clear() { played_.clear(); }
 
  private:
+  static constexpr size_t kMostRecorded = 4096;
+  void Record(Played played);
   std::vector<Played> played_;
 };
 
@@ -52,6 +54,8 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   bool mute = false;
+  // Plays at its own volume whatever the listener volume is (the music under a sound switch).
+  bool ignoreListenerVolume = false;
 
   void Play();
   void Stop();

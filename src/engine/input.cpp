@@ -61,7 +61,7 @@ void Input::ApplyQueued() {
       downThisFrame_ = true;
       Button* button = ButtonOf(RaycastUI(ScreenToCanvas(position_)));
       pressedButton = button;
-      if (button) button->pressed = true;
+      if (button) button->PointerDown();
       return;
     }
     if (event.type == PointerEventType::Up) {
@@ -70,7 +70,7 @@ void Input::ApplyQueued() {
       Button* pressed = pressedButton.get();
       pressedButton = nullptr;
       if (pressed) {
-        pressed->pressed = false;
+        pressed->PointerUp();
         if (ButtonOf(RaycastUI(ScreenToCanvas(position_))) == pressed) pressed->Click();
       }
       return;

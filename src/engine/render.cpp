@@ -24,17 +24,37 @@ Rect SpriteMask::WorldRect() const {
   return {center.x - w / 2, center.y - h / 2, w, h};
 }
 
+namespace {
+// A listener may change the list (or destroy the button's object at the end of the frame).
+void RunListeners(std::vector<std::function<void()>> listeners) {
+  for (auto& listener : listeners) {
+    if (listener) listener();
+  }
+}
+}  // namespace
+
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
   if (spendsMoney) {
     if (Time::unscaledTime() - lastSpendingClickTime_ < 1.0f) return;
     lastSpendingClickTime_ = Time::unscaledTime();
   }
-  // A listener may change the list (or destroy the button's object at the end of the frame).
-  auto listeners = onClick;
-  for (auto& listener : listeners) {
-    if (listener) listener();
-  }
+  RunListeners(onClick);
+}
+
+void Button::PointerDown() {
+  pressed = true;
+  pressTold_ = interactable && isActiveAndEnabled();
+  if (pressTold_) RunListeners(onPointerDown);
+}
+
+void Button::PointerUp() {
+  // The end of a press is told to whoever heard of its start, even when the button was hidden
+  // meanwhile.
+  pressed = false;
+  if (!pressTold_) return;
+  pressTold_ = false;
+  RunListeners(onPointerUp);
 }
 
 void Animator::Play(std::string stateName) {

@@ -98,8 +98,16 @@ class Button : public UIElement {
   void Click();
   bool pressed = false;  // the pointer went down on it and has not been released
 
+  // Told when the pointer goes down on the button and when that press ends, wherever the
+  // pointer is then (a tap also clicks when it ends over the button).
+  std::vector<std::function<void()>> onPointerDown;
+  std::vector<std::function<void()>> onPointerUp;
+  void PointerDown();
+  void PointerUp();
+
  private:
   float lastSpendingClickTime_ = -1000;
+  bool pressTold_ = false;  // the down listeners ran for the current press
 };
 
 // Named animation states as data; the front end may show them.

@@ -58,6 +58,7 @@ const std::array kFields = {
     FIELD(skipLevelCost),
     FIELD(plusMoves),
     FIELD(showHint),
+    FIELD(noMoveReshuffle),
     FIELD(product1Price),
     FIELD(product2Price),
     FIELD(product3Price),

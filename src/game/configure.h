@@ -78,6 +78,8 @@ class Configure {
   // Moves added by the five-moves start booster.
   int32_t plusMoves = 5;
   bool showHint = true;
+  // A board on which no swap makes a line is recoloured (tests of hand-built boards turn it off).
+  bool noMoveReshuffle = true;
 
   // Shop: displayed price and coins of each pack, and coins for a rewarded video.
   float product1Price = 0.99f;

@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/boosters/booster_bar.h"
 #include "game/tutorial/help_scene.h"
+#include "popups/booster_popups.h"
 #include "popups/popup_opener.h"
 #include "popups/popup_templates.h"
 #include "popups/ui_lose_popup.h"
@@ -32,6 +33,7 @@ void AttachPlayScenePopups(game::Board& board, LevelFlow flow) {
   board.amazingPopup = AddOpener(*holder, kAmazingPopup);
   board.excellentPopup = AddOpener(*holder, kExcellentPopup);
   board.greatPopup = AddOpener(*holder, kGreatPopup);
+  board.noMatchesPopup = AddOpener(*holder, kNoMatchesPopup);
   PopupOpener* win = AddOpener(*holder, kWinPopup);
   win->onOpened = [flow](engine::GameObject& popup) {
     if (auto* shown = popup.GetComponent<UIWinPopup>()) shown->flow = flow;
@@ -47,7 +49,7 @@ void AttachPlayScenePopups(game::Board& board, LevelFlow flow) {
 game::PlayHud BuildPlayInterface(game::Board& board, LevelFlow flow) {
   game::PlayHud hud = game::BuildPlayHud(board);
   GameHelp::BuildHelp(board, *hud.canvas);
-  game::BuildBoosterBar(board, *hud.canvas);
+  if (game::Booster* bar = game::BuildBoosterBar(board, *hud.canvas)) AttachBoosterPopups(*bar);
   AttachPlayScenePopups(board, std::move(flow));
   return hud;
 }

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "popups/banner_popups.h"
+#include "popups/booster_popups.h"
 #include "popups/end_popups.h"
 
 namespace popups {
@@ -25,15 +26,20 @@ void RegisterPopupTemplates() {
   RegisterBanner(kAmazingPopup, "Amazing!", false);
   RegisterBanner(kExcellentPopup, "Excellent!", false);
   RegisterBanner(kGreatPopup, "Great!", false);
+  RegisterBanner(kNoMatchesPopup, "No more matches!", true);
   engine::Resources::RegisterTemplate(kWinPopup,
                                       [](engine::Transform* parent) { return BuildWinPopup(parent); });
   engine::Resources::RegisterTemplate(kLosePopup,
                                       [](engine::Transform* parent) { return BuildLosePopup(parent); });
+  RegisterBoosterPopupTemplates();
 }
 
 std::vector<std::string> PopupTemplateNames() {
-  return {kTargetPopup,    kCompletedPopup, kPlus5MovesPopup, kAmazingPopup,
-          kExcellentPopup, kGreatPopup,     kWinPopup,        kLosePopup};
+  std::vector<std::string> names = {kTargetPopup,  kCompletedPopup, kPlus5MovesPopup,
+                                    kAmazingPopup, kExcellentPopup, kGreatPopup,
+                                    kWinPopup,     kLosePopup,      kNoMatchesPopup};
+  for (std::string& name : BoosterPopupTemplateNames()) names.push_back(std::move(name));
+  return names;
 }
 
 }  // namespace popups

@@ -15,6 +15,9 @@ inline constexpr const char* kExcellentPopup = "ExcellentPopup";
 inline constexpr const char* kGreatPopup = "GreatPopup";
 inline constexpr const char* kWinPopup = "WinPopup";
 inline constexpr const char* kLosePopup = "LosePopup";
+inline constexpr const char* kNoMatchesPopup = "NoMatchesdPopup";
+// The play scene's coin shop; the booster purchase popups are named in ui_booster_popup.h.
+inline constexpr const char* kShopPopupPlay = "ShopPopupPlay";
 
 // Registers a template for each of them. Registering again replaces them with identical ones.
 void RegisterPopupTemplates();

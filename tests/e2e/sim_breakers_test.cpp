@@ -65,9 +65,9 @@ TEST(SimBreakers, EachCombinationFiresFromAScriptAndTheTraceRecordsItsBlast) {
   ScratchFolder scratch("crumblix-e2e-breakers");
   for (const SimPair& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramResult run =
-        RunPlay(scratch, {"--level", "1", "--seed", "7", "--trace"},
-                {PutLine(4, 4, c.dragged), PutLine(4, 5, c.partner), SwapLine(4, 4, "RIGHT")});
+    ProgramResult run = RunPlay(
+        scratch, {"--level", "1", "--seed", "7", "--trace"},
+        {kSkipTutorialLine, PutLine(4, 4, c.dragged), PutLine(4, 5, c.partner), SwapLine(4, 4, "RIGHT")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     json final = FinalState(run.out);
     std::vector<json> swaps = EventsOf(final, "swap");

@@ -22,9 +22,10 @@ bool Destroyed(const json& state, int i, int j, const std::string& kind) {
 // only beside (4, 3).
 TEST(SimObstacles, AMarshmallowBesideABlastedPieceIsDestroyed) {
   ScratchFolder scratch("crumblix-e2e-obstacles");
-  ProgramResult run = RunPlay(scratch, {"--level", "1", "--seed", "7", "--trace"},
-                              {PutLine(3, 3, "MARSHMALLOW"), PutLine(4, 4, "COOKIE_1_ROW_BREAKER"),
-                               PutLine(4, 5, "COOKIE_2_COLUMN_BREAKER"), SwapLine(4, 4, "RIGHT")});
+  ProgramResult run =
+      RunPlay(scratch, {"--level", "1", "--seed", "7", "--trace"},
+              {kSkipTutorialLine, PutLine(3, 3, "MARSHMALLOW"), PutLine(4, 4, "COOKIE_1_ROW_BREAKER"),
+               PutLine(4, 5, "COOKIE_2_COLUMN_BREAKER"), SwapLine(4, 4, "RIGHT")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   json final = FinalState(run.out);
   EXPECT_TRUE(Destroyed(final, 3, 3, "MARSHMALLOW"));

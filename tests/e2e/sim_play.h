@@ -34,6 +34,8 @@ std::vector<nlohmann::json> EventsOf(const nlohmann::json& state, const std::str
 
 // Script lines.
 std::string SwapLine(int i, int j, const std::string& direction);
+// Presses "Skip" on the tutorial overlay that the first levels open with: swaps are free after it.
+inline const std::string kSkipTutorialLine = R"({"op":"tutorial","press":"skip"})";
 std::string PutLine(int i, int j, const std::string& item);
 
 struct Swap {

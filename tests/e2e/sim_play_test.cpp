@@ -24,8 +24,8 @@ TEST(SimPlay, AScriptedSwapChangesTheStateAndReplaysByteForByte) {
   std::optional<Swap> swap = FindSwap(opening, true);
   ASSERT_TRUE(swap);
 
-  ProgramResult first = RunPlay(scratch, {"--level", "1", "--trace"}, {swap->Line()});
-  ProgramResult second = RunPlay(scratch, {"--level", "1", "--trace"}, {swap->Line()});
+  ProgramResult first = RunPlay(scratch, {"--level", "1", "--trace"}, {kSkipTutorialLine, swap->Line()});
+  ProgramResult second = RunPlay(scratch, {"--level", "1", "--trace"}, {kSkipTutorialLine, swap->Line()});
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
   ASSERT_EQ(StateLines(first.out).size(), 1u);
@@ -47,7 +47,7 @@ TEST(SimPlay, TheTraceListsTheMoveInTheOrderItHappened) {
   ScratchFolder scratch("crumblix-e2e-play-trace");
   std::optional<Swap> swap = FindSwap(Opening(scratch, {"--level", "1"}), true);
   ASSERT_TRUE(swap);
-  ProgramResult run = RunPlay(scratch, {"--level", "1", "--trace"}, {swap->Line()});
+  ProgramResult run = RunPlay(scratch, {"--level", "1", "--trace"}, {kSkipTutorialLine, swap->Line()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   json state = FinalState(run.out);
   const json& events = state["events"];
@@ -86,12 +86,13 @@ TEST(SimPlay, TheTraceListsTheMoveInTheOrderItHappened) {
 
 TEST(SimPlay, MovesThatSwapNothingLeaveTheBoardAsItWas) {
   ScratchFolder scratch("crumblix-e2e-play-edge");
-  ProgramResult opening = RunPlay(scratch, {"--level", "1"});
+  ProgramResult opening = RunPlay(scratch, {"--level", "1"}, {kSkipTutorialLine});
   json state = FinalState(opening.out);
   int last = state["row"].get<int>() - 1, right = state["column"].get<int>() - 1;
-  ProgramResult run = RunPlay(scratch, {"--level", "1"},
-                              {SwapLine(0, 0, "TOP"), SwapLine(0, 0, "LEFT"), SwapLine(last, right, "BOTTOM"),
-                               SwapLine(last, right, "RIGHT"), R"({"op":"idle","seconds":2})"});
+  ProgramResult run = RunPlay(
+      scratch, {"--level", "1"},
+      {kSkipTutorialLine, SwapLine(0, 0, "TOP"), SwapLine(0, 0, "LEFT"), SwapLine(last, right, "BOTTOM"),
+       SwapLine(last, right, "RIGHT"), R"({"op":"idle","seconds":2})"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, opening.out);
 }
@@ -110,7 +111,7 @@ TEST(SimPlay, ASwapWithoutALineSlidesBackUnlessUndoIsSwitchedOff) {
     SCOPED_TRACE(c.stood);
     std::vector<std::string> arguments{"--level", "1", "--trace"};
     arguments.insert(arguments.end(), c.settings.begin(), c.settings.end());
-    ProgramResult run = RunPlay(scratch, arguments, {swap->Line()});
+    ProgramResult run = RunPlay(scratch, arguments, {kSkipTutorialLine, swap->Line()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     json state = FinalState(run.out);
     std::vector<json> swaps = EventsOf(state, "swap");
@@ -133,8 +134,9 @@ TEST(SimPlay, SettingsReachTheGame) {
 
   std::optional<Swap> swap = FindSwap(opening, true);
   ASSERT_TRUE(swap);
-  json plain = FinalState(RunPlay(scratch, {"--level", "1"}, {swap->Line()}).out);
-  json doubled = FinalState(RunPlay(scratch, {"--level", "1", "--set", "scoreItem=20"}, {swap->Line()}).out);
+  json plain = FinalState(RunPlay(scratch, {"--level", "1"}, {kSkipTutorialLine, swap->Line()}).out);
+  json doubled = FinalState(
+      RunPlay(scratch, {"--level", "1", "--set", "scoreItem=20"}, {kSkipTutorialLine, swap->Line()}).out);
   EXPECT_EQ(doubled["score"], 2 * plain["score"].get<int>());
   EXPECT_EQ(doubled["cells"], plain["cells"]);
 }

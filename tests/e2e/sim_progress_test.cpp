@@ -26,7 +26,7 @@ TEST(SimProgress, AWonLevelIsStoredAndTheNextRunSeesIt) {
 
   ProgramResult won =
       RunPlay(scratch, {"--level", "1", "--level-file", kOneMoveWinsLevel, "--data-dir", data},
-              {SwapLine(0, 2, "RIGHT")});
+              {kSkipTutorialLine, SwapLine(0, 2, "RIGHT")});
   ASSERT_EQ(won.exitCode, 0) << won.err;
   json state = FinalState(won.out);
   ASSERT_EQ(state["status"], "won");
@@ -44,7 +44,7 @@ TEST(SimProgress, AWonLevelIsStoredAndTheNextRunSeesIt) {
 
   // Losing the level in a second run keeps what the first one stored.
   ProgramResult lost = RunPlay(scratch, {"--level", "1", "--level-file", kOneMoveLevel, "--data-dir", data},
-                               {SwapLine(0, 2, "RIGHT")});
+                               {kSkipTutorialLine, SwapLine(0, 2, "RIGHT")});
   ASSERT_EQ(lost.exitCode, 0) << lost.err;
   json second = FinalState(lost.out);
   EXPECT_EQ(second["status"], "lost");

@@ -1,6 +1,7 @@
 // Sound through SDL_mixer, on SDL's silent "dummy" audio driver.
 #include "frontend/sdl/mixer_audio_backend.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -79,6 +80,36 @@ TEST_F(MixerAudio, LoopingSourcesPlayUntilStopped) {
   mixer->Stop(*music);
   EXPECT_FALSE(mixer->IsPlaying(*music));
   mixer->Stop(*music);  // stopping twice is harmless
+}
+
+TEST_F(MixerAudio, TheListenerVolumeScalesEverySourceButOnesThatIgnoreIt) {
+  auto mixer = MixerAudioBackend::Open();
+  ASSERT_TRUE(mixer);
+  engine::World world;
+  auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+  music->clip = "Sounds/tone";
+  music->loop = true;
+  music->ignoreListenerVolume = true;
+  auto* effect = engine::GameObject::Create("Effect")->AddComponent<engine::AudioSource>();
+  effect->clip = "Sounds/tone";
+  effect->loop = true;
+  effect->volume = 0.5f;
+
+  mixer->SetListenerVolume(0);
+  mixer->Play(*music);
+  mixer->Play(*effect);
+  EXPECT_EQ(mixer->MixerVolumeOf(*music), MIX_MAX_VOLUME);
+  EXPECT_EQ(mixer->MixerVolumeOf(*effect), 0);
+  mixer->SetListenerVolume(1);
+  EXPECT_EQ(mixer->MixerVolumeOf(*music), MIX_MAX_VOLUME);
+  EXPECT_EQ(mixer->MixerVolumeOf(*effect), MIX_MAX_VOLUME / 2);
+  music->volume = 0.25f;
+  mixer->SetListenerVolume(0.5f);
+  mixer->SetSourceVolume(*music);
+  EXPECT_EQ(mixer->MixerVolumeOf(*music), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(mixer->MixerVolumeOf(*effect), MIX_MAX_VOLUME / 4);
+  mixer->Stop(*effect);
+  EXPECT_EQ(mixer->MixerVolumeOf(*effect), -1);
 }
 
 TEST_F(MixerAudio, MissingClipsAreReportedOnceAndSkipped) {

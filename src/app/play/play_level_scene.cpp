@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "game/board/play_scene.h"
+#include "popups/audio/play_scene_audio.h"
 #include "popups/play_scene_popups.h"
 
 namespace app {
@@ -17,6 +18,7 @@ constexpr float kBackgroundAspect = 1;
 game::PlayScene BuildPlayLevelScene() {
   game::PlayScene scene = game::BuildPlayScene();
   popups::BuildPlayInterface(*scene.board, PlayLevelFlow());
+  popups::StartPlaySceneAudio(*scene.board);
   engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
   auto* background = backgroundObject->AddComponent<engine::SpriteRenderer>();
   background->sprite = kPlayBackgroundPicture;

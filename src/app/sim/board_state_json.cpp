@@ -1,5 +1,7 @@
 #include "app/sim/board_state_json.h"
 
+#include "game/tutorial/help.h"
+
 namespace app {
 
 namespace {
@@ -39,6 +41,16 @@ ordered_json Piece(const game::Item* piece) {
           {"effect", ToName(piece->effect)}};
 }
 
+// The cells of the current hint's pieces, in hint order.
+ordered_json HintCells(const game::Board& board) {
+  ordered_json cells = ordered_json::array();
+  for (const engine::Ref<game::Item>& hinted : board.hintItems) {
+    const game::Item* piece = hinted.get();
+    if (piece && piece->node) cells.push_back(Cell(piece->node->i, piece->node->j));
+  }
+  return cells;
+}
+
 ordered_json CellState(const game::Node& node) {
   return {{"i", node.i},
           {"j", node.j},
@@ -47,6 +59,14 @@ ordered_json CellState(const game::Node& node) {
           {"waffle", ToName(node.waffle ? node.waffle->type : game::WAFFLE_TYPE::NONE)},
           {"cage", ToName(node.cage ? node.cage->type : game::CAGE_TYPE::NONE)},
           {"item", Piece(node.item.get())}};
+}
+
+// The running tutorial's step and shown overlay; null when no tutorial runs.
+ordered_json Tutorial() {
+  const GameHelp::Help* help = GameHelp::Help::instance;
+  if (!help || !help->help || !help->gameObject()->activeInHierarchy()) return nullptr;
+  const engine::GameObject* overlay = help->ShownOverlay();
+  return {{"step", help->step}, {"overlay", overlay ? ordered_json(overlay->name) : ordered_json(nullptr)}};
 }
 
 }  // namespace
@@ -80,6 +100,8 @@ ordered_json BoardStateJson(const game::Board& board, const game::LevelLoader& l
           {"star", board.star},
           {"dropTime", board.dropTime},
           {"targets", Targets(board, level)},
+          {"tutorial", Tutorial()},
+          {"hintItems", HintCells(board)},
           {"cells", std::move(cells)}};
 }
 
@@ -126,6 +148,8 @@ ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
       return {{"event", "blast"},           {"frame", frame},    {"cell", Cell(event.i, event.j)},
               {"item", ToName(event.item)}, {"kind", event.why}, {"cells", std::move(hit)}};
     }
+    case Kind::Reshuffle:
+      return {{"event", "reshuffle"}, {"frame", frame}, {"passes", event.value}, {"how", event.why}};
   }
   return nullptr;
 }

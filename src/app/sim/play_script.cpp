@@ -66,9 +66,14 @@ PlayOperation ParseOperation(const json& object) {
       if (!it->is_array()) throw std::runtime_error("\"cells\" must be a list of [i, j] pairs");
       for (const auto& cell : *it) operation.cells.push_back(ReadPair<int>(json{{"cell", cell}}, "cell"));
     }
+  } else if (op == "tutorial") {
+    operation.kind = PlayOperation::Kind::Tutorial;
+    operation.press = ReadString(object, "press");
+    if (operation.press != "next" && operation.press != "skip" && operation.press != "mask")
+      throw std::runtime_error("\"press\" must be next, skip or mask, not \"" + operation.press + "\"");
   } else {
     throw std::runtime_error("unknown operation \"" + op +
-                             "\" (known: swap, drag, put, idle, dump, booster)");
+                             "\" (known: swap, drag, put, idle, dump, booster, tutorial)");
   }
   return operation;
 }

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include "app/sim/progress_json.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "engine/time.h"
 #include "game/board/play_scene.h"
 #include "game/boosters/booster_play.h"
 #include "game/enums.h"
 #include "game/turn/level_result.h"
+#include "game/tutorial/help.h"
+#include "game/tutorial/help_templates.h"
 #include "progress/game_data.h"
 
 namespace app {
@@ -46,14 +51,61 @@ void Put(game::Board& board, const PlayOperation& op) {
   if (node->item) board.hooks.Created(op.i, op.j, node->item->type, "put");
 }
 
-void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context,
-                   const std::string& reason) {
+void Refuse(PlaySession& session, const PlayOperation& op, const ScriptContext& context, const char* opName,
+            const std::string& reason) {
   if (context.err) std::fprintf(context.err, "crumblix-sim play: line %d: %s\n", op.line, reason.c_str());
   session.Record({{"event", "refused"},
                   {"frame", engine::Time::frameCount()},
                   {"line", op.line},
-                  {"op", "booster"},
+                  {"op", opName},
                   {"reason", reason}});
+}
+
+void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context,
+                   const std::string& reason) {
+  Refuse(session, op, context, "booster", reason);
+}
+
+// The tutorial running on the board, or null.
+GameHelp::Help* RunningTutorial() {
+  GameHelp::Help* help = GameHelp::Help::instance;
+  return help && help->help && help->gameObject()->activeInHierarchy() ? help : nullptr;
+}
+
+// Why the running tutorial will keep the swap from happening (its overlay covers the piece, or
+// the step allows only the swap it shows); empty when it will not. The swap is played anyway, as
+// the game would receive it.
+std::string TutorialRefusal(game::Board& board, const PlayOperation& op) {
+  GameHelp::Help* help = RunningTutorial();
+  game::Node* node = board.GetNode(op.i, op.j);
+  if (!help || !node || !node->item) return {};
+  engine::UIElement* hit = engine::RaycastUI(engine::ScreenToCanvas(game::WorldToScreen(node->Position())));
+  engine::GameObject* overlay = help->ShownOverlay();
+  if (hit && overlay && hit->gameObject()->GetComponentInParent<GameHelp::Help>() == help)
+    return fmt::format("the tutorial overlay \"{}\" covers cell [{}, {}]", overlay->name, op.i, op.j);
+  if (!node->item->CheckHelpSwapable(*game::SwapDirectionFromName(op.direction)))
+    return fmt::format("the tutorial at step {} allows only the swap it shows", help->step);
+  return {};
+}
+
+// Presses a control of the shown tutorial overlay with the pointer, where it lies on the screen.
+bool PressTutorial(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
+  GameHelp::Help* help = RunningTutorial();
+  engine::GameObject* overlay = help ? help->ShownOverlay() : nullptr;
+  if (!overlay) {
+    Refuse(session, op, context, "tutorial", "no tutorial overlay is shown");
+    return true;
+  }
+  std::optional<engine::Vector2> point = GameHelp::ControlPressPoint(*overlay, op.press);
+  if (!point) {
+    Refuse(session, op, context, "tutorial",
+           fmt::format("the overlay \"{}\" has no {} control", overlay->name, op.press));
+    return true;
+  }
+  engine::Vector2 screen = engine::CanvasToScreen(*point);
+  engine::Input::Queue({engine::PointerEventType::Down, screen});
+  engine::Input::Queue({engine::PointerEventType::Up, screen});
+  return session.SettleAfterInput(kRestGuardSeconds);
 }
 
 // Activates the booster and hands it its cells in order; a refusal cancels it, spending nothing.
@@ -93,6 +145,8 @@ bool UseBooster(PlaySession& session, const PlayOperation& op, const ScriptConte
 bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
   switch (op.kind) {
     case Kind::Swap:
+      if (std::string refusal = TutorialRefusal(session.board(), op); !refusal.empty())
+        Refuse(session, op, context, "swap", refusal);
       game::QueueSwap(session.board(), op.i, op.j, *game::SwapDirectionFromName(op.direction));
       return session.SettleAfterInput(kRestGuardSeconds);
     case Kind::Drag:
@@ -109,6 +163,8 @@ bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptCon
       return true;
     case Kind::Booster:
       return UseBooster(session, op, context);
+    case Kind::Tutorial:
+      return PressTutorial(session, op, context);
   }
   return true;
 }

@@ -33,8 +33,8 @@ std::shared_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   Mix_Init(MIX_INIT_OGG);
   int channels = Mix_AllocateChannels(kChannels);
   std::shared_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  backend->channelOwners_.assign(static_cast<size_t>(std::max(channels, 0)), 0);
-  Mix_MasterVolume(MixerVolume(engine::AudioListener::volume()));
+  backend->channels_.assign(static_cast<size_t>(std::max(channels, 0)), Channel{});
+  backend->listenerVolume_ = engine::AudioListener::volume();
   return backend;
 }
 
@@ -72,25 +72,39 @@ int MixerAudioBackend::ChannelOf(const engine::AudioSource& source) const {
   if (it == sourceChannels_.end()) return -1;
   int channel = it->second;
   // The channel may have finished and been given to another sound since.
-  bool stillOurs = channel >= 0 && static_cast<size_t>(channel) < channelOwners_.size() &&
-                   channelOwners_[static_cast<size_t>(channel)] == source.GetInstanceID();
+  bool stillOurs = channel >= 0 && static_cast<size_t>(channel) < channels_.size() &&
+                   channels_[static_cast<size_t>(channel)].owner == source.GetInstanceID();
   return stillOurs && Mix_Playing(channel) ? channel : -1;
 }
 
-int MixerAudioBackend::StartChannel(Mix_Chunk* chunk, bool loop, float volume, int64_t owner) {
+int MixerAudioBackend::MixerVolumeOf(const engine::AudioSource& source) const {
+  int channel = ChannelOf(source);
+  return channel >= 0 ? Mix_Volume(channel, -1) : -1;
+}
+
+int MixerAudioBackend::StartChannel(Mix_Chunk* chunk, bool loop, float volume, bool followsListener,
+                                    int64_t owner) {
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return -1;  // every channel busy: the sound is skipped
-  Mix_Volume(channel, MixerVolume(volume));
-  if (static_cast<size_t>(channel) < channelOwners_.size())
-    channelOwners_[static_cast<size_t>(channel)] = owner;
+  if (static_cast<size_t>(channel) < channels_.size())
+    channels_[static_cast<size_t>(channel)] = {
+        .owner = owner, .volume = volume, .followsListener = followsListener};
+  ApplyVolume(channel);
   return channel;
+}
+
+void MixerAudioBackend::ApplyVolume(int channel) {
+  if (channel < 0 || static_cast<size_t>(channel) >= channels_.size()) return;
+  const Channel& state = channels_[static_cast<size_t>(channel)];
+  Mix_Volume(channel, MixerVolume(state.volume * (state.followsListener ? listenerVolume_ : 1.0f)));
 }
 
 void MixerAudioBackend::Play(const engine::AudioSource& source) {
   Mix_Chunk* chunk = ChunkFor(source.clip);
   if (!chunk) return;
   if (int previous = ChannelOf(source); previous >= 0) Mix_HaltChannel(previous);
-  int channel = StartChannel(chunk, source.loop, source.volume, source.GetInstanceID());
+  int channel =
+      StartChannel(chunk, source.loop, source.volume, !source.ignoreListenerVolume, source.GetInstanceID());
   if (channel >= 0) {
     sourceChannels_[source.GetInstanceID()] = channel;
   } else {
@@ -99,7 +113,7 @@ void MixerAudioBackend::Play(const engine::AudioSource& source) {
 }
 
 void MixerAudioBackend::PlayOneShot(const std::string& clip, float volume) {
-  if (Mix_Chunk* chunk = ChunkFor(clip)) StartChannel(chunk, false, volume, 0);
+  if (Mix_Chunk* chunk = ChunkFor(clip)) StartChannel(chunk, false, volume, true, 0);
 }
 
 void MixerAudioBackend::Stop(const engine::AudioSource& source) {
@@ -108,11 +122,19 @@ void MixerAudioBackend::Stop(const engine::AudioSource& source) {
 }
 
 void MixerAudioBackend::SetSourceVolume(const engine::AudioSource& source) {
-  if (int channel = ChannelOf(source); channel >= 0) Mix_Volume(channel, MixerVolume(source.volume));
+  int channel = ChannelOf(source);
+  if (channel < 0) return;
+  Channel& state = channels_[static_cast<size_t>(channel)];
+  state.volume = source.volume;
+  state.followsListener = !source.ignoreListenerVolume;
+  ApplyVolume(channel);
 }
 
 void MixerAudioBackend::SetListenerVolume(float volume) {
-  Mix_MasterVolume(MixerVolume(volume));
+  listenerVolume_ = volume;
+  for (int channel = 0; static_cast<size_t>(channel) < channels_.size(); ++channel) {
+    if (Mix_Playing(channel)) ApplyVolume(channel);
+  }
 }
 
 }  // namespace frontend::sdl

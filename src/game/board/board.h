@@ -169,11 +169,15 @@ class Board : public engine::Component {
   void Hint();
   void CheckHint();
   void ShowHint();
+  // End of one piece's shake: the piece turns back upright.
+  void OnCompleteShowHint(Item* item);
   void HideHint();
   bool GetHintByRainbowItem();
   bool GetHintByBreaker();
   bool GetHintByColor();
   void CheckHintNode(const Node* node, int32_t color, bool needMove);
+  // Fisher-Yates; the order follows the seed but draws nothing from the shared generator.
+  static std::vector<int32_t>& Shuffle(std::vector<int32_t>& list);
   void NoMoveRegenerate();
 
   // Obstacles (game/obstacles/): damage beside a destroyed piece, and marshmallows entering

@@ -19,7 +19,7 @@ namespace game {
 // One thing that happened on the board, for observers (the sim's trace). Cells are (i, j);
 // `why` is a literal that names the cause ("match", "refill", ...).
 struct BoardEvent {
-  enum class Kind { Swap, Destroy, Create, Collect, Score, State, Blast };
+  enum class Kind { Swap, Destroy, Create, Collect, Score, State, Blast, Reshuffle };
   Kind kind = Kind::State;
   int32_t i = -1, j = -1;            // the cell; a swap's dragged piece started here
   int32_t toI = -1, toJ = -1;        // swap: the partner's cell
@@ -29,11 +29,12 @@ struct BoardEvent {
   ITEM_TYPE item = ITEM_TYPE::NONE;  // destroy, create: the piece's kind
   CAGE_TYPE cage = CAGE_TYPE::NONE;  // destroy: a cage that broke instead of its piece
   std::string_view why = {};         // destroy: its cause; create: where the piece comes from;
-                                     // blast: the explosion ("RowBreakerExplosion", ...)
+                                     // blast: the explosion ("RowBreakerExplosion", ...);
+                                     // reshuffle: how the move came ("recolour", "pattern", "none")
   int32_t slot = 0;                  // collect: objective slot 1 ... 4
   TARGET_TYPE target = TARGET_TYPE::NONE;
-  int32_t value = 0;                                    // collect: amount left; score: the new score
-  int32_t delta = 0;                                    // score: the change
+  int32_t value = 0;  // collect: amount left; score: the new score; reshuffle: recolouring passes
+  int32_t delta = 0;  // score: the change
   GAME_STATE state = GAME_STATE::PREPARING_LEVEL;       // state: the new state
   std::vector<std::pair<int32_t, int32_t>> cells = {};  // blast: the cells with a piece it hit
 };

@@ -37,4 +37,18 @@ bool TutorialAllowsSwap(int32_t level, int32_t step, int32_t order, SWAP_DIRECTI
   return !gatedStep;
 }
 
+std::optional<std::pair<int32_t, int32_t>> TutorialShownSwap(int32_t level, int32_t step) {
+  // Each pair is listed once from each of its two cells.
+  std::optional<int32_t> first;
+  for (const ShownSwap& shown : kShownSwaps) {
+    if (shown.level != level || shown.step != step) continue;
+    if (!first) {
+      first = shown.order;
+    } else {
+      return std::pair{*first, shown.order};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace game

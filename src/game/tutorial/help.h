@@ -28,6 +28,7 @@ class Help : public engine::Component {
   bool help = false;  // a tutorial is active on this level
   bool onMap = false;
 
+  ~Help() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -43,6 +44,13 @@ class Help : public engine::Component {
 
   // Links the board's tutorial hooks to the scene's "Help".
   static void AttachTo(game::Board& board);
+
+  // The overlay shown now: `current` while it is visible, else null.
+  engine::GameObject* ShownOverlay() const;
+
+ private:
+  // The tutorial is over: back to step 0 and switched off.
+  void End();
 };
 
 }  // namespace GameHelp

@@ -38,6 +38,8 @@ TEST_F(BoardStateJsonTest, WritesTheCountersTheObjectivesAndEveryCellInBoardOrde
       {"star", 0},
       {"dropTime", 0},
       {"targets", {{{"slot", 1}, {"type", "COOKIE"}, {"color", 1}, {"amount", 500}, {"left", 7}}}},
+      {"tutorial", nullptr},                 // no tutorial runs on this board
+      {"hintItems", ordered_json::array()},  // this board holds no move
       {"cells",
        {cell(0, 0, "LIGHT_TILE", "NONE", "NONE", piece("COOKIE_1", 1)),
         cell(0, 1, "DARD_TILE", "WAFFLE_1", "NONE", piece("COOKIE_2", 2)),
@@ -79,6 +81,8 @@ TEST(BoardEventJson, WritesEachKindOfEventWithItsOwnMembers) {
        R"({"event":"score","frame":9,"score":90,"delta":20})"},
       {{.kind = Kind::State, .state = game::GAME_STATE::OPENING_POPUP},
        R"({"event":"state","frame":9,"state":"OPENING_POPUP"})"},
+      {{.kind = Kind::Reshuffle, .why = "pattern", .value = 60},
+       R"({"event":"reshuffle","frame":9,"passes":60,"how":"pattern"})"},
   };
   for (const auto& c : cases) EXPECT_EQ(BoardEventJson(c.event, 9).dump(), c.json);
 }

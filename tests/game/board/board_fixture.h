@@ -131,6 +131,8 @@ class BoardTest : public ::testing::Test {
  protected:
   BoardTest() {
     Configure::instance().Reset();
+    // The hand-built boards rarely hold a move; their tests look at them as they were built.
+    Configure::instance().noMoveReshuffle = false;
     NewWorld();
   }
 

@@ -1,0 +1,184 @@
+#include "popups/booster_popups.h"
+
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "engine/resources.h"
+#include "game/boosters/booster_bar.h"
+#include "popups/popup.h"
+#include "popups/popup_opener.h"
+#include "popups/popup_parts.h"
+#include "popups/popup_templates.h"
+#include "popups/ui_booster_popup.h"
+#include "popups/ui_shop_popup_play.h"
+
+namespace popups {
+
+namespace {
+
+using game::BOOSTER_TYPE;
+
+constexpr engine::Vector2 kBoosterPanel{480, 620};
+constexpr engine::Vector2 kShopPanel{420, 360};
+constexpr engine::Vector2 kCloseSize{64, 64};
+constexpr engine::Vector2 kWideButton{300, 72};
+constexpr float kPackageX = 112;
+constexpr engine::Color kIconBackdrop = engine::Color::FromHex(0xfff8ec, 0.9f);
+
+struct BoosterLook {
+  BOOSTER_TYPE booster;
+  const char* title;
+  const char* description;
+  const char* picture;
+};
+
+constexpr BoosterLook kLooks[] = {
+    {BOOSTER_TYPE::SINGLE_BREAKER, "Hammer", "Breaks one piece of your choice", "Pictures/Boosters/Single"},
+    {BOOSTER_TYPE::ROW_BREAKER, "Row Blaster", "Clears a whole row", "Pictures/Boosters/Row"},
+    {BOOSTER_TYPE::COLUMN_BREAKER, "Column Blaster", "Clears a whole column", "Pictures/Boosters/Column"},
+    {BOOSTER_TYPE::RAINBOW_BREAKER, "Rainbow Swirl", "Clears every piece of one colour",
+     "Pictures/Boosters/Rainbow"},
+    {BOOSTER_TYPE::OVEN_BREAKER, "Oven", "Swaps any two pieces", "Pictures/Boosters/Oven"},
+    {BOOSTER_TYPE::BEGIN_FIVE_MOVES, "5 More Moves", "Start the level with 5 more moves",
+     "Pictures/Boosters/FiveMoves"},
+    {BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER, "Rainbow Start", "Start the level with a rainbow piece",
+     "Pictures/Cookies/rainbow"},
+    {BOOSTER_TYPE::BEGIN_BOMB_BREAKER, "Bomb Start", "Start the level with a bomb piece",
+     "Pictures/Items/generic_bomb_breaker"},
+};
+
+const BoosterLook& LookOf(BOOSTER_TYPE booster) {
+  for (const BoosterLook& look : kLooks)
+    if (look.booster == booster) return look;
+  return kLooks[0];
+}
+
+engine::Text* LabelOf(engine::Button& button) {
+  engine::Transform* label = button.transform().Find("Label");
+  return label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+void Widen(engine::Button& button, engine::Vector2 size) {
+  button.size = size;
+  if (auto* picture = button.gameObject()->GetComponent<engine::Image>()) picture->size = size;
+}
+
+// A round picture button in the popup's top right corner.
+void AddCloseButton(engine::Transform& panel, engine::Vector2 panelSize, std::function<void()> onClick) {
+  engine::Vector2 at{panelSize.x / 2 - 26, panelSize.y / 2 - 26};
+  engine::Image* picture = AddPicture("Close", panel, "Pictures/Boosters/Close", kCloseSize, at);
+  picture->raycastTarget = true;
+  auto* button = picture->gameObject()->AddComponent<engine::Button>();
+  button->size = kCloseSize;
+  button->AddListener(std::move(onClick));
+}
+
+// A package: its amount above a buy button that shows a coin and the price.
+void AddPackage(UIBoosterPopup& popup, engine::Transform& panel, int32_t package, float x) {
+  const char* name = package == 1 ? "Package 1" : "Package 2";
+  engine::Text* amount = AddLabel(name, panel, "", 34, {x, -40});
+  amount->bold = true;
+  engine::Button* buy = AddButton(package == 1 ? "Buy 1" : "Buy 2", panel, "", {x, -106}, [&popup, package] {
+    popup.ButtonClickAudio();
+    popup.BuyButtonClick(package);
+  });
+  Widen(*buy, {210, 72});
+  AddPicture("Coin", buy->transform(), "Pictures/Boosters/Coin", {40, 40}, {-56, 2});
+  engine::Text* price = LabelOf(*buy);
+  price->transform().localPosition = {18, 2, 0};
+  price->size = {130, 45};
+  (package == 1 ? popup.amount1 : popup.amount2) = amount;
+  (package == 1 ? popup.cost1 : popup.cost2) = price;
+}
+
+}  // namespace
+
+engine::GameObject* BuildBoosterPopup(const std::string& name, BOOSTER_TYPE booster,
+                                      engine::Transform* parent) {
+  const BoosterLook& look = LookOf(booster);
+  engine::GameObject* root = PopupRoot(name, parent, kBoosterPanel);
+  engine::Transform& panel = root->transform();
+  root->AddComponent<Popup>();
+  auto* popup = root->AddComponent<UIBoosterPopup>();
+  popup->booster = booster;
+  AddLabel("Title", panel, look.title, 42, {0, 250})->bold = true;
+  AddLabel("Description", panel, look.description, 24, {0, 196});
+  engine::Image* backdrop = AddPicture("Backdrop", panel, "", {156, 156}, {0, 90});
+  backdrop->color = kIconBackdrop;
+  backdrop->cornerRadius = 78;
+  AddPicture("Icon", panel, look.picture, {124, 124}, {0, 92});
+  AddPackage(*popup, panel, 1, -kPackageX);
+  AddPackage(*popup, panel, 2, kPackageX);
+  engine::Button* video = AddButton("Video", panel, "Free with a video", {0, -212}, [popup] {
+    popup->ButtonClickAudio();
+    popup->RewardedClick();
+  });
+  Widen(*video, kWideButton);
+  if (engine::Text* label = LabelOf(*video)) label->fontSize = 26;
+  AddCloseButton(panel, kBoosterPanel, [popup] { popup->CloseButtonClick(); });
+  return root;
+}
+
+engine::GameObject* BuildShopPopupPlay(engine::Transform* parent) {
+  engine::GameObject* root = PopupRoot(kShopPopupPlay, parent, kShopPanel);
+  engine::Transform& panel = root->transform();
+  root->AddComponent<Popup>();
+  auto* shop = root->AddComponent<UIShopPopupPlay>();
+  AddLabel("Title", panel, "Coins", 42, {0, 128})->bold = true;
+  AddPicture("Coin", panel, "Pictures/Boosters/Coin", {56, 56}, {-40, 50});
+  // Left-aligned just right of the coin, so that long amounts grow away from it.
+  shop->coinAmount = AddLabel("Coin Amount", panel, "0", 42, {94, 50});
+  shop->coinAmount->size = {200, 60};
+  shop->coinAmount->alignment = engine::TextAlignment::Left;
+  shop->coinAmount->bold = true;
+  AddLabel("Soon", panel, "The coin shop opens soon", 24, {0, -28});
+  AddButton("Close Button", panel, "Close", {0, -116}, [shop] { shop->CloseButtonClick(); });
+  return root;
+}
+
+void RegisterBoosterPopupTemplates() {
+  for (const BoosterLook& look : kLooks) {
+    std::string name(BoosterPopupName(look.booster));
+    BOOSTER_TYPE booster = look.booster;
+    engine::Resources::RegisterTemplate(name, [name, booster](engine::Transform* parent) {
+      return BuildBoosterPopup(name, booster, parent);
+    });
+  }
+  engine::Resources::RegisterTemplate(kShopPopupPlay,
+                                      [](engine::Transform* parent) { return BuildShopPopupPlay(parent); });
+}
+
+std::vector<std::string> BoosterPopupTemplateNames() {
+  std::vector<std::string> names;
+  for (const BoosterLook& look : kLooks) names.emplace_back(BoosterPopupName(look.booster));
+  names.emplace_back(kShopPopupPlay);
+  return names;
+}
+
+void AttachBoosterPopups(game::Booster& bar, std::shared_ptr<RewardedVideoSource> videos) {
+  RegisterPopupTemplates();
+  engine::GameObject* holder = engine::GameObject::Create("Booster Popup Openers");
+  auto* shop = holder->AddComponent<PopupOpener>();
+  shop->popupPrefab = kShopPopupPlay;
+  engine::Ref<PopupOpener> shopOpener = shop;
+  engine::Ref<game::PopupOpenerBase>* fields[] = {&bar.singleBoosterPopup, &bar.rowBoosterPopup,
+                                                  &bar.columnBoosterPopup, &bar.rainbowBoosterPopup,
+                                                  &bar.ovenBoosterPopup};
+  const BOOSTER_TYPE boosters[] = {BOOSTER_TYPE::SINGLE_BREAKER, BOOSTER_TYPE::ROW_BREAKER,
+                                   BOOSTER_TYPE::COLUMN_BREAKER, BOOSTER_TYPE::RAINBOW_BREAKER,
+                                   BOOSTER_TYPE::OVEN_BREAKER};
+  for (size_t k = 0; k < std::size(boosters); ++k) {
+    auto* opener = holder->AddComponent<PopupOpener>();
+    opener->popupPrefab = BoosterPopupName(boosters[k]);
+    opener->onOpened = [shopOpener, videos](engine::GameObject& popup) {
+      auto* opened = popup.GetComponent<UIBoosterPopup>();
+      if (!opened) return;
+      opened->shopPopup = shopOpener.get();
+      if (videos) opened->rewardedVideo = videos;
+    };
+    *fields[k] = opener;
+  }
+}
+
+}  // namespace popups
