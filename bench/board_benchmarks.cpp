@@ -314,7 +314,8 @@ std::optional<Swap> FindStandingSwap(const Board& board) {
   return std::nullopt;
 }
 
-// A board left without a move gets new colours until it has one (the game has no shuffle yet).
+// A board left without a move gets new colours at once, so that each iteration is one move
+// rather than the game's reshuffle with its popup and slides.
 int64_t ReshuffleUntilAMoveExists(Board& board) {
   int64_t shuffles = 0;
   while (!FindStandingSwap(board)) {
