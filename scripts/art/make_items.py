@@ -40,10 +40,11 @@ def marshmallow():
         x = math.copysign(abs(c) ** e, c)
         y = math.copysign(abs(s) ** e, s)
         pts.append((64 + 52 * x, 66 + 48 * y))
-    svg.poly(translate(offset(pts, 1.5), 0, 4), fill="#3A1E48", opacity=0.16)
-    svg.poly(pts, fill=svg.lin(0, 18, 0, 114, [(0, "#F2B8CF"), (1, "#D98AAE")]))
+    # a deeper pink rim and a firmer shadow keep the pale pillow readable on light tiles
+    svg.poly(translate(offset(pts, 1.5), 0, 4), fill="#3A1E48", opacity=0.3)
+    svg.poly(pts, fill=svg.lin(0, 18, 0, 114, [(0, "#E08AB2"), (1, "#AE527E")]))
     body = offset(pts, -3)
-    svg.poly(body, fill=svg.rad(54, 50, 78, [(0, "#FFFFFF"), (0.45, "#FFF4F8"), (0.8, "#FBD9E6"), (1, "#F1B4CC")]))
+    svg.poly(body, fill=svg.rad(54, 50, 78, [(0, "#FFFFFF"), (0.45, "#FFF4F8"), (0.75, "#FBD3E3"), (1, "#EC9FC0")]))
     # puffy top face
     top = [(64 + 40 * math.cos(a), 52 + 24 * math.sin(a)) for a in [2 * math.pi * i / 80 for i in range(80)]]
     svg.poly(top, fill=svg.rad(58, 44, 46, [(0, "#FFFFFF"), (0.7, "#FFF8FB"), (1, "#FCE3EE")]))
