@@ -50,6 +50,12 @@ class Component : public Object {
   bool started_ = false;
   bool enabledHookCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;          // Destroy was requested
+  // A copy of the object's activeInHierarchy, kept by the object, so that the per-frame passes
+  // over every component need not visit every object as well.
+  bool objectActive_ = true;
+  // Whether the class overrides FixedUpdate / Update: the frame's passes visit only those that do.
+  bool hasFixedUpdate_ = true;
+  bool hasUpdate_ = true;
   uint64_t creationOrder_ = 0;
 };
 

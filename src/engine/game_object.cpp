@@ -15,6 +15,7 @@ bool GameObject::ComputeActiveInHierarchy() const {
 
 void GameObject::RefreshActiveInHierarchy() {
   activeInHierarchy_ = ComputeActiveInHierarchy();
+  for (const auto& component : components_) component->objectActive_ = activeInHierarchy_;
   for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
@@ -68,6 +69,7 @@ void GameObject::OnParentChanged(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   World::Current().RegisterComponent(raw);
   if (activeInHierarchy()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.h"
@@ -36,6 +37,10 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    // A class that does not override a hook names Component's own.
+    using Hook = void (Component::*)();
+    raw->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+    raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
     Attach(std::move(component));
     return raw;
   }

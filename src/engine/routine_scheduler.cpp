@@ -65,7 +65,7 @@ bool RoutineScheduler::IsDue(RoutineEntry& entry) const {
   return false;
 }
 
-void RoutineScheduler::ResumeDue() {
+size_t RoutineScheduler::ResumeDue() {
   due_.clear();
   for (auto& entry : entries_) {
     if (IsDue(*entry)) due_.push_back(entry);
@@ -79,26 +79,73 @@ void RoutineScheduler::ResumeDue() {
   };
   // Usually already in order (entries are kept in start order and most wake "now").
   if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::stable_sort(due_.begin(), due_.end(), earlier);
+  size_t resumed = 0;
   for (auto& entry : due_) {
     // A routine resumed earlier in this pass may have stopped this one.
-    if (!entry->stopped && !entry->done && entry->ownerLife->alive) Resume(*entry);
+    if (!entry->stopped && !entry->done && entry->ownerLife->alive) {
+      Resume(*entry);
+      ++resumed;
+    }
   }
   due_.clear();
   Sweep();
+  return resumed;
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
+size_t RoutineScheduler::ResumeEndOfFrame() {
   due_.clear();
   for (auto& entry : entries_) {
     if (entry->wait == WaitKind::EndOfFrame && !entry->done && !entry->stopped && entry->ownerLife &&
         entry->ownerLife->alive)
       due_.push_back(entry);
   }
+  size_t resumed = 0;
   for (auto& entry : due_) {
-    if (!entry->stopped && !entry->done && entry->wait == WaitKind::EndOfFrame) Resume(*entry);
+    if (!entry->stopped && !entry->done && entry->wait == WaitKind::EndOfFrame) {
+      Resume(*entry);
+      ++resumed;
+    }
   }
   due_.clear();
   Sweep();
+  return resumed;
+}
+
+namespace {
+
+bool Waiting(const RoutineEntry& entry) {
+  return !entry.done && !entry.stopped && entry.ownerLife && entry.ownerLife->alive;
+}
+
+// Whole steps from `now` until `wake` is reached, at least one.
+int64_t StepsUntil(int64_t now, int64_t wake, int64_t ticksPerStep) {
+  if (wake <= now) return 1;
+  return std::max<int64_t>(1, (wake - now + ticksPerStep - 1) / ticksPerStep);
+}
+
+}  // namespace
+
+bool RoutineScheduler::NeedsNextFrame() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) {
+    if (!Waiting(*entry)) return false;
+    return entry->wait != WaitKind::ScaledSeconds && entry->wait != WaitKind::RealtimeSeconds;
+  });
+}
+
+std::optional<int64_t> RoutineScheduler::FramesUntilDue() const {
+  std::optional<int64_t> earliest;
+  int64_t scaledStep = Time::ScaledStepTicks();
+  for (const auto& entry : entries_) {
+    if (!Waiting(*entry)) continue;
+    std::optional<int64_t> frames;
+    if (entry->wait == WaitKind::ScaledSeconds && scaledStep > 0) {
+      frames = StepsUntil(Time::scaledTicks(), entry->wakeTick, scaledStep);
+    } else if (entry->wait == WaitKind::RealtimeSeconds) {
+      frames = StepsUntil(Time::unscaledTicks(), entry->wakeTick, Time::stepTicks());
+    }
+    if (frames && (!earliest || *frames < *earliest)) earliest = frames;
+  }
+  return earliest;
 }
 
 void RoutineScheduler::Sweep() {

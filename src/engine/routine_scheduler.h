@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/object.h"
@@ -37,12 +38,18 @@ class RoutineScheduler {
   void Stop(const Coroutine& routine);
   void StopAllOf(const Component* owner);
 
-  // Step 4 of a frame: resume every routine whose wait is over.
-  void ResumeDue();
-  // Step 6: resume the routines waiting for the end of the frame.
-  void ResumeEndOfFrame();
+  // Step 4 of a frame: resume every routine whose wait is over; answers how many resumed.
+  size_t ResumeDue();
+  // Step 6: resume the routines waiting for the end of the frame; answers how many resumed.
+  size_t ResumeEndOfFrame();
 
   size_t liveCount() const { return entries_.size(); }
+  // Some live routine must be looked at in the very next frame (NextFrame, a condition, the end
+  // of a frame, or a wait not yet known).
+  bool NeedsNextFrame() const;
+  // Frames of the current step until the earliest timed wait is over (at least 1); nothing when
+  // no routine waits for time (or only for scaled time while the time scale is 0).
+  std::optional<int64_t> FramesUntilDue() const;
 
  private:
   void Resume(RoutineEntry& entry);

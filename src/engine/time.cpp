@@ -18,10 +18,22 @@ void Time::Reset(int64_t stepTicks) {
 }
 
 void Time::Advance() {
-  ++frameCount_;
-  unscaledTicks_ += stepTicks_;
-  scaledDeltaTicks_ = std::llround(static_cast<double>(stepTicks_) * timeScale_);
-  scaledTicks_ += scaledDeltaTicks_;
+  AdvanceFrames(1);
+}
+
+int64_t Time::ScaledStepTicks() {
+  return std::llround(static_cast<double>(stepTicks_) * timeScale_);
+}
+
+void Time::AdvanceFrames(int64_t frames) {
+  if (frames < 1) frames = 1;
+  frameCount_ += frames;
+  unscaledTicks_ += stepTicks_ * frames;
+  // Whole steps, each rounded as a single step is, so a skip lands on the same ticks. The frame
+  // that runs is an ordinary one: code resumed in it (a routine whose wait just ended) reads one
+  // step of delta, as it would have without the skip.
+  scaledDeltaTicks_ = ScaledStepTicks();
+  scaledTicks_ += scaledDeltaTicks_ * frames;
 }
 
 }  // namespace engine

@@ -30,11 +30,16 @@ class Time {
   static int64_t scaledTicks() { return scaledTicks_; }
   static int64_t unscaledTicks() { return unscaledTicks_; }
   static int64_t stepTicks() { return stepTicks_; }
+  // Scaled ticks one step adds at the current time scale.
+  static int64_t ScaledStepTicks();
 
  private:
   friend class World;
   static void Reset(int64_t stepTicks);
   static void Advance();
+  // Advances `frames` steps at once: the frame count and the clocks move as if that many frames
+  // had run; the delta stays one step.
+  static void AdvanceFrames(int64_t frames);
 
   static inline int64_t scaledTicks_ = 0;
   static inline int64_t scaledDeltaTicks_ = 0;

@@ -52,6 +52,11 @@ void World::StepFrames(int64_t frames) {
 void World::Step() {
   ++busy_;
   Time::Advance();
+  RunFrame();
+}
+
+void World::RunFrame() {
+  active_ = Input::hasPendingEvents() || pendingSceneLoad_ != nullptr;
   Input::ApplyQueued();
   runningHooks_ = true;
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
@@ -62,9 +67,10 @@ void World::Step() {
   std::erase_if(frameStartHooks_, [](const auto& pair) { return !pair.second; });
   RunStarts();
   RunUpdates();
-  routines_.ResumeDue();
+  if (routines_.ResumeDue() > 0) active_ = true;
+  if (tweens_->activeCount() > 0) active_ = true;
   tweens_->Advance();
-  routines_.ResumeEndOfFrame();
+  if (routines_.ResumeEndOfFrame() > 0) active_ = true;
   --busy_;
   RunDestructions();
   if (pendingSceneLoad_) {
@@ -72,6 +78,33 @@ void World::Step() {
     pendingSceneLoad_ = nullptr;
     load();
   }
+}
+
+bool World::NeedsNextFrame() const {
+  return active_ || Input::hasPendingEvents() || pendingSceneLoad_ != nullptr || tweens_->activeCount() > 0 ||
+         !objectsToDestroy_.empty() || !componentsToDestroy_.empty() || routines_.NeedsNextFrame();
+}
+
+std::optional<int64_t> World::FramesUntilDue() const {
+  std::optional<int64_t> earliest = routines_.FramesUntilDue();
+  int64_t scaledStep = Time::ScaledStepTicks();
+  if (scaledStep <= 0) return earliest;
+  for (const DelayedDestroy& delayed : delayedDestroys_) {
+    if (!delayed.object) continue;
+    int64_t waiting = delayed.dueTick - Time::scaledTicks();
+    int64_t frames = waiting <= 0 ? 1 : (waiting + scaledStep - 1) / scaledStep;
+    if (!earliest || frames < *earliest) earliest = frames;
+  }
+  return earliest;
+}
+
+int64_t World::StepToNextDue(int64_t maxFrames) {
+  std::optional<int64_t> due = NeedsNextFrame() ? std::nullopt : FramesUntilDue();
+  int64_t frames = std::clamp<int64_t>(due.value_or(1), 1, std::max<int64_t>(1, maxFrames));
+  ++busy_;
+  Time::AdvanceFrames(frames);
+  RunFrame();
+  return frames;
 }
 
 int World::AddFrameStartHook(std::function<void()> hook) {
@@ -89,6 +122,7 @@ void World::RemoveFrameStartHook(int token) {
 }
 
 GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
+  active_ = true;
   object->creationOrder_ = nextCreationOrder_++;
   object->sceneHandle_ = activeSceneHandle_;
   objects_.push_back(std::move(object));
@@ -96,8 +130,11 @@ GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
 }
 
 void World::RegisterComponent(Component* component) {
+  active_ = true;
   component->creationOrder_ = nextCreationOrder_++;
   components_.push_back(component);
+  if (component->hasFixedUpdate_) fixedUpdaters_.push_back(component);
+  if (component->hasUpdate_) updaters_.push_back(component);
   pendingStarts_.push_back(component);
 }
 
@@ -113,27 +150,36 @@ void World::RunStarts() {
       continue;
     }
     component->started_ = true;
+    active_ = true;
     Guarded(component, "Start", [component] { component->Start(); });
   }
 }
 
+// Component::isActiveAndEnabled from the component's own fields: the two passes over every
+// component of every frame read nothing else.
+inline bool World::TakesFrameHooks(const Component* component) {
+  return component && component->started_ && !component->destroyed_ && component->enabled_ &&
+         component->objectActive_;
+}
+
 void World::RunUpdates() {
-  size_t count = components_.size();
+  // Components made during a pass wait for the next frame's.
+  size_t count = fixedUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
+    Component* component = fixedUpdaters_[i];
+    if (TakesFrameHooks(component))
       Guarded(component, "FixedUpdate", [component] { component->FixedUpdate(); });
   }
-  count = components_.size();
+  count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->started_ && !component->destroyed_ && component->isActiveAndEnabled())
-      Guarded(component, "Update", [component] { component->Update(); });
+    Component* component = updaters_[i];
+    if (TakesFrameHooks(component)) Guarded(component, "Update", [component] { component->Update(); });
   }
 }
 
 void World::MarkForDestruction(GameObject* object, float delay) {
   if (!object || object->destroyed_) return;
+  active_ = true;
   if (delay > 0) {
     delayedDestroys_.push_back({Time::scaledTicks() + SecondsToTicks(delay), Ref<GameObject>(object)});
     return;
@@ -144,6 +190,7 @@ void World::MarkForDestruction(GameObject* object, float delay) {
 
 void World::MarkForDestruction(Component* component) {
   if (!component || component->destroyed_) return;
+  active_ = true;
   component->destroyed_ = true;
   componentsToDestroy_.push_back(component);
 }
@@ -173,18 +220,30 @@ void World::RunDestructions() {
 
 void World::FreeRetired() {
   if (retiredObjects_.empty() && retiredComponents_.empty()) return;
-  auto doomed = [&](const Component* c) { return retiredComponents_.count(c) > 0; };
+  // Only destroyed entries can be retired: the flag spares the set look-up for all the others.
+  auto doomed = [&](const Component* c) { return c->destroyed_ && retiredComponents_.count(c) > 0; };
+  auto doomedObject = [&](const GameObject* o) { return o->destroyed_ && retiredObjects_.count(o) > 0; };
   std::erase_if(components_, doomed);
+  std::erase_if(fixedUpdaters_, doomed);
+  std::erase_if(updaters_, doomed);
   std::erase_if(pendingStarts_, doomed);
-  for (auto& object : objects_) {
-    if (!retiredObjects_.count(object.get())) {
-      std::erase_if(object->components_, [&](const auto& c) { return doomed(c.get()); });
-    } else if (object->transform_.parent() &&
-               !retiredObjects_.count(object->transform_.parent()->gameObject())) {
-      object->transform_.DetachFromParent();
-    }
+  // Only the objects that lose a component, or their place under a surviving parent, change.
+  std::unordered_set<GameObject*> owners;
+  for (const Component* component : retiredComponents_) {
+    if (component->gameObject_ && !doomedObject(component->gameObject_))
+      owners.insert(component->gameObject_);
   }
-  std::erase_if(objects_, [&](const auto& object) { return retiredObjects_.count(object.get()) > 0; });
+  for (GameObject* owner : owners) {
+    std::erase_if(owner->components_, [&](const auto& c) { return doomed(c.get()); });
+  }
+  for (const GameObject* retired : retiredObjects_) {
+    // The set holds the world's own objects; it is const only for the look-ups.
+    auto* object = const_cast<GameObject*>(retired);
+    if (object->transform_.parent() && !doomedObject(object->transform_.parent()->gameObject()))
+      object->transform_.DetachFromParent();
+  }
+  if (!retiredObjects_.empty())
+    std::erase_if(objects_, [&](const auto& object) { return doomedObject(object.get()); });
   retiredObjects_.clear();
   retiredComponents_.clear();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -59,6 +60,18 @@ class World {
   // Runs `frames` frames.
   void StepFrames(int64_t frames);
 
+  // Headless stepping that skips idle frames: when the last frame did nothing the next ones
+  // would need (no start, routine resume, tween, input, creation or destruction) and nothing
+  // asks to be looked at every frame, the clock jumps in whole steps to the frame in which the
+  // earliest timed wait (routine or delayed destruction) is over, at most `maxFrames` ahead,
+  // and that one frame runs; otherwise this is Step(). Update hooks thus always get the frame
+  // after any change; they do not run in the frames skipped. Answers the frames advanced.
+  int64_t StepToNextDue(int64_t maxFrames);
+  // Something must run in the very next frame (see StepToNextDue).
+  bool NeedsNextFrame() const;
+  // Frames until the earliest timed wait is over; nothing when none waits.
+  std::optional<int64_t> FramesUntilDue() const;
+
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
 
@@ -87,8 +100,11 @@ class World {
   void SetActiveSceneHandle(int handle) { activeSceneHandle_ = handle; }
 
  private:
+  // Steps 1 to 7 of a frame, once the clock has advanced.
+  void RunFrame();
   void RunStarts();
   void RunUpdates();
+  static bool TakesFrameHooks(const Component* component);
   void RunDestructions();
   void FreeRetired();
   void RetireComponent(Component& component);
@@ -99,7 +115,9 @@ class World {
   WorldOptions options_;
   World* previous_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; freed entries are null until compacted
+  std::vector<Component*> components_;     // creation order; freed entries are null until compacted
+  std::vector<Component*> fixedUpdaters_;  // the ones of them overriding FixedUpdate, same order
+  std::vector<Component*> updaters_;       // the ones overriding Update
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;
@@ -116,6 +134,7 @@ class World {
   uint64_t nextCreationOrder_ = 1;
   int activeSceneHandle_ = 1;
   bool quitting_ = false;
+  bool active_ = true;  // something happened since the last frame began
   bool runningHooks_ = false;
   int busy_ = 0;  // passes over the object lists running; memory is freed only at 0
   std::unordered_set<const GameObject*> retiredObjects_;

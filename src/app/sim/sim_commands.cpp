@@ -1,5 +1,6 @@
 #include "app/sim/sim_commands.h"
 
+#include "app/bot/bot_command.h"
 #include "app/sim/check_levels_command.h"
 #include "app/sim/play_command.h"
 #include "app/sim/progress_command.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<SimCommand>> SimCommands() {
   commands.push_back(std::make_unique<ScreenshotCommand>());
   commands.push_back(std::make_unique<CheckLevelsCommand>());
   commands.push_back(std::make_unique<ProgressCommand>());
+  commands.push_back(std::make_unique<BotCommand>());
   return commands;
 }
 
