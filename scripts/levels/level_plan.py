@@ -313,14 +313,23 @@ def place_gingerbread(d, rng, strength, colors):
 
 def place_collectibles(d, rng, strength):
     color = (d.n * 7) % 20 + 1
-    exits = sorted({0, d.w // 2, d.w - 1})
+    # Collectibles enter only in the top row and leave only at the exits, and nothing can move
+    # them sideways: they enter and leave through the same whole columns.
+    whole = [j for j in range(d.w) if all(d.tiles[i][j] == "#" for i in range(d.h))]
+    exits = sorted({j for j in (0, d.w // 2, d.w - 1) if j in whole} or set(whole[::max(1, len(whole) // 3)]))
+    d.extra["collectible_generate_marker"] = ",".join(str(j) for j in exits)
     if unlocked("collectible_cells", d.n) and rng.random() < 0.5:
         # Exits inside the board: the bottom cells of the middle columns stay, the marker names
         # cells of the row above.
-        cells = [(d.h - 2) * d.w + j for j in exits if d.tiles[d.h - 2][j] == "#"]
+        # The cell under each such exit is cut away, so a collectible stops on the exit.
+        for j in exits:
+            d.tiles[d.h - 1][j] = "."
+            d.items[d.h - 1][j] = "_"
+            d.waffles[d.h - 1][j] = d.cages[d.h - 1][j] = 0
+        cells = [(d.h - 2) * d.w + j for j in exits]
         d.extra["collectible_collect_node_marker"] = ",".join(str(c) for c in cells)
     else:
-        d.extra["collectible_collect_marker"] = ",".join(str(j) for j in exits if d.tiles[d.h - 1][j] == "#")
+        d.extra["collectible_collect_marker"] = ",".join(str(j) for j in exits)
     d.extra["collectible_max_on_board"] = 2 if strength < 0.5 else 3
     d.elements.add("collectible")
     return ("collectible", int(2 + 3 * strength), color)
@@ -346,16 +355,16 @@ def objective_for(element, d, rng, strength, colors):
         return ("score", int(3000 + 5000 * strength), None)
     if element == "breaker_target":
         d.elements.add("line breakers")
-        return ("breaker_target", int(2 + 3 * strength), None)
+        return ("breaker_target", int(2 + 2 * strength), None)
     if element == "bomb_target":
         d.elements.add("bombs")
-        return ("bomb_target", int(1 + 3 * strength), None)
+        return ("bomb_target", int(1 + 1.5 * strength), None)
     if element == "rainbow_target":
         d.elements.add("rainbows")
-        return ("rainbow_target", int(1 + 2 * strength), None)
+        return ("rainbow_target", 1, None)
     if element == "x_target":
         d.elements.add("X breakers")
-        return ("x_target", int(1 + 2 * strength), None)
+        return ("x_target", 1, None)
     color = rng.choice(colors)
     return ("cookie", int(15 + 20 * strength), color)
 
@@ -372,11 +381,15 @@ def choose_elements(n, rng):
         return ["chocolate"]
     if new == "collectible_cells":
         return ["collectible"]
+    # A bomb needs an L or a T, which few moves make: bombs are asked for only where they are new.
+    pool = [e for e in pool if e != "bomb_target"]
     first = rng.choice(pool[1:] if len(pool) > 1 else pool)
     elements = [first]
     # Gingerbread and collectibles each fill a level; others may pair with a second objective.
     if first not in ("gingerbread", "collectible") and n > 10 and rng.random() < 0.55:
-        second = rng.choice([e for e in pool if e not in (first, "gingerbread", "collectible", "score")])
+        breakers = ("breaker_target", "bomb_target", "rainbow_target", "x_target")
+        avoid = (first, "gingerbread", "collectible", "score") + (breakers if first in breakers else ())
+        second = rng.choice([e for e in pool if e not in avoid])
         elements.append(second)
     return elements
 
@@ -420,7 +433,9 @@ def load_tuning():
 
 def build(n, tuning):
     rng = random.Random(1000 + n)
-    strength = min(1.0, (n - 8) / 80.0 + max(0.0, -SAW_TOOTH[(n - 1) % 10]) * 2)
+    # How much of each obstacle and objective: grows with the level and on the hard saw-teeth,
+    # capped where the bot showed two full objectives no longer fit in 60 moves.
+    strength = min(0.75, (n - 8) / 80.0 + max(0.0, -SAW_TOOTH[(n - 1) % 10]) * 2)
     d = LevelDraft(n, shape_for(n, rng))
     colors = colors_for(n, rng)
     for element in choose_elements(n, rng):

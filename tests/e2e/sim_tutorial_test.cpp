@@ -38,16 +38,17 @@ TEST(SimTutorial, LevelOnePlaysItsStepsAndEndsAfterTheLast) {
   ProgramResult opening = RunPlay(scratch, {"--level", "1"});
   ASSERT_EQ(opening.exitCode, 0) << opening.err;
   EXPECT_EQ(FinalState(opening.out)["tutorial"], Tutorial("Level 1 Step 1", 1));
+  int moves = FinalState(opening.out)["moveLeft"];
 
   ProgramResult run = RunPlay(scratch, {"--level", "1", "--trace"}, kToStepThree);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<json> lines = StateLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["tutorial"], Tutorial("Level 1 Step 2", 2));
-  EXPECT_EQ(lines[0]["moveLeft"], 15);
+  EXPECT_EQ(lines[0]["moveLeft"], moves);
   json state = lines[1];
   EXPECT_EQ(state["tutorial"], Tutorial("Level 1 Step 3", 3));
-  EXPECT_EQ(state["moveLeft"], 14);
+  EXPECT_EQ(state["moveLeft"], moves - 1);
   std::vector<json> swaps = EventsOf(state, "swap");
   ASSERT_EQ(swaps.size(), 1u);
   EXPECT_EQ(swaps[0]["from"], json::array({0, 5}));
@@ -67,7 +68,7 @@ TEST(SimTutorial, LevelOnePlaysItsStepsAndEndsAfterTheLast) {
   ASSERT_EQ(last.exitCode, 0) << last.err;
   json ended = FinalState(last.out);
   EXPECT_TRUE(ended["tutorial"].is_null()) << ended["tutorial"];
-  EXPECT_EQ(ended["moveLeft"], 13);
+  EXPECT_EQ(ended["moveLeft"], moves - 2);
 }
 
 TEST(SimTutorial, SkipFreesTheBoardAndAnOverlayLessLevelRefusesPresses) {
