@@ -1,7 +1,9 @@
 #include "app/bot/png_file.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/files.h"
@@ -9,19 +11,6 @@
 namespace app {
 
 namespace {
-
-const std::array<uint32_t, 256>& CrcTable() {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  return table;
-}
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
@@ -32,34 +21,17 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
   size_t start = out.size();
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), data.begin(), data.end());
-  uint32_t crc = 0xffffffffu;
-  for (size_t k = start; k < out.size(); ++k) crc = CrcTable()[(crc ^ out[k]) & 0xff] ^ (crc >> 8);
-  PutBigEndian(out, crc ^ 0xffffffffu);
+  uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
+  PutBigEndian(out, static_cast<uint32_t>(crc));
 }
 
-// A zlib stream of stored blocks.
+// The picture rows as one zlib stream; the chart's flat colours compress a hundredfold.
 std::vector<uint8_t> Zlib(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> out = {0x78, 0x01};
-  constexpr size_t kBlock = 65535;
-  size_t offset = 0;
-  do {
-    size_t size = std::min(kBlock, raw.size() - offset);
-    bool last = offset + size == raw.size();
-    out.push_back(last ? 1 : 0);
-    out.push_back(static_cast<uint8_t>(size & 0xff));
-    out.push_back(static_cast<uint8_t>(size >> 8));
-    out.push_back(static_cast<uint8_t>(~size & 0xff));
-    out.push_back(static_cast<uint8_t>((~size >> 8) & 0xff));
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-               raw.begin() + static_cast<std::ptrdiff_t>(offset + size));
-    offset += size;
-  } while (offset < raw.size());
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBigEndian(out, (b << 16) | a);
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<uint8_t> out(size);
+  if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    throw std::runtime_error("the chart could not be compressed");
+  out.resize(size);
   return out;
 }
 
