@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/bot_command.h"
 #include "app/bot/bot_game.h"
 #include "app/resources_setup.h"
 #include "app/sim/play_settings.h"
@@ -38,10 +39,7 @@ bool Prepare(benchmark::State& state, app::TemporaryDataFolder& folder) {
   if (!problem) problem = folder.Create();
   game::Configure::instance().Reset();
   app::SimRemoteValues remote;
-  if (!problem)
-    problem =
-        app::ApplySettings({"swapTime=0", "destroyTime=0", "dropTime=0", "changingTime=0", "showHint=false"},
-                           game::Configure::instance(), remote);
+  if (!problem) problem = app::ApplySettings(app::BotDefaultSettings(), game::Configure::instance(), remote);
   if (!problem) problem = app::SimLevel{.number = kLevel, .file = std::nullopt}.Load();
   if (problem) {
     state.SkipWithError(problem->c_str());

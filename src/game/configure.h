@@ -37,6 +37,15 @@ class Configure {
   float destroyTime = 0.2f;   // the shrink of a destroyed piece
   float dropTime = 0.1f;      // a falling piece, per cell
   float changingTime = 0.3f;  // the grow before a combined breaker explodes
+  // A collected copy's flight to the objective bar takes 0.4 x (base + perCopy x copies in the
+  // air) seconds; both 0 land it at once.
+  float collectFlightBase = 2.0f;
+  float collectFlightPerCopy = 0.25f;
+  float scoreCountTime = 0.5f;    // the top bar's score count-up and progress bar refresh
+  float cakePunchTime = 2.0f;     // the cake's punch when a star is reached
+  float starFlightTime = 0.2f;    // a finishing-play star's flight to its piece
+  float stripeSweepTime = 0.25f;  // a line breaker's stripe stretching across the board
+  float stripeFadeTime = 1.0f;    // the stripe fading out, after which it is removed
   // Remote value "hint_delay"; the remote reader will override it.
   float _hintDelay = 5.0f;
 

@@ -28,9 +28,11 @@ namespace app {
 namespace {
 
 // Animations change when things happen, not what happens; the bot plays without them and
-// without idle hints unless --set says otherwise.
-constexpr const char* kBotDefaults[] = {"swapTime=0", "destroyTime=0", "dropTime=0", "changingTime=0",
-                                        "showHint=false"};
+// without idle hints unless --set says otherwise. The flights of collected pieces keep their
+// time: with them at 0, single games came out differently, and the cause is not known yet.
+constexpr const char* kBotDefaults[] = {
+    "swapTime=0",      "destroyTime=0",    "dropTime=0",        "changingTime=0",   "scoreCountTime=0",
+    "cakePunchTime=0", "starFlightTime=0", "stripeSweepTime=0", "stripeFadeTime=0", "showHint=false"};
 
 int Refuse(const std::string& problem, int code = kExitBadArguments) {
   std::fprintf(stderr, "crumblix-sim bot: %s\n", problem.c_str());
@@ -55,6 +57,10 @@ std::optional<std::pair<int32_t, int32_t>> ParseRange(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> BotDefaultSettings() {
+  return {std::begin(kBotDefaults), std::end(kBotDefaults)};
+}
 
 void BotCommand::Configure(CLI::App& command) {
   command.add_option("--level", level_, "Level to play")->check(CLI::PositiveNumber);
@@ -106,7 +112,7 @@ std::optional<int> BotCommand::Check() {
   policy_ = BotPolicyFromName(policyName_).value_or(BotPolicy::Random);
   game::Configure& configure = game::Configure::instance();
   configure.Reset();
-  std::vector<std::string> all(std::begin(kBotDefaults), std::end(kBotDefaults));
+  std::vector<std::string> all = BotDefaultSettings();
   all.insert(all.end(), settings_.begin(), settings_.end());
   if (auto problem = ApplySettings(all, configure, remote_)) return Refuse(*problem);
   game::LevelLoader::instance().SetRemote(remote_.LevelLoaderSwitches());

@@ -12,6 +12,9 @@
 
 namespace app {
 
+// The settings the bot plays with before any --set: animation times 0, hints off.
+std::vector<std::string> BotDefaultSettings();
+
 // `bot`: plays levels many times with a bot through the real game code, headless and with
 // idle frames skipped, and reports per level how often it wins, with what stars, score and
 // moves to spare. The same seed gives the same figures whatever the thread count.

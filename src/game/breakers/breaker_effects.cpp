@@ -8,6 +8,7 @@
 #include "game/board/board.h"
 #include "game/board/board_layers.h"
 #include "game/board/item.h"
+#include "game/configure.h"
 #include "game/item_kinds.h"
 
 namespace game {
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kStripeZ = -12;
-constexpr float kStripeSeconds = 1.0f;
-constexpr float kSweepSeconds = 0.25f;
 constexpr float kBurstSeconds = 0.6f;
 
 engine::Color Tint(int32_t color) {
@@ -69,9 +68,10 @@ void StripeSweep(const Item& piece, bool horizontal, bool big) {
   if (!horizontal) stripe->transform().localEulerZ = 90;
   stripe->transform().localScale = {0.2f, 0.2f, 1};
   engine::Vector3 swept{along, 1, 1};
-  engine::tween::Scale(stripe->transform(), swept, kSweepSeconds).SetEase(engine::Ease::OutQuad);
-  engine::tween::Fade(*sprite, 0, kStripeSeconds).SetEase(engine::Ease::InQuad);
-  engine::GameObject::Destroy(stripe, kStripeSeconds);
+  const Configure& configure = Configure::instance();
+  engine::tween::Scale(stripe->transform(), swept, configure.stripeSweepTime).SetEase(engine::Ease::OutQuad);
+  engine::tween::Fade(*sprite, 0, configure.stripeFadeTime).SetEase(engine::Ease::InQuad);
+  engine::GameObject::Destroy(stripe, configure.stripeFadeTime);
 }
 
 void LightUp(Item& piece) {

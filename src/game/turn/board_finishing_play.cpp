@@ -27,7 +27,6 @@ constexpr float kPollSeconds = 0.1f;
 constexpr float kBeforeCompleted = 0.5f;
 constexpr float kCompletedShown = 1.0f;
 constexpr float kAfterCompleted = 0.5f;
-constexpr float kStarFlightSeconds = 0.2f;
 constexpr float kBetweenMoves = 0.1f;
 constexpr float kBeforeBreakers = 0.5f;
 constexpr float kBeforeWinPopup = 0.5f;
@@ -111,9 +110,10 @@ engine::Routine Board::FlyStarTo(engine::Ref<Item> piece) {
   if (!goldStar) co_return;
   engine::Vector3 to = piece ? piece->transform().position() : from;
   goldStar->transform().SetPosition(from);
+  float flightTime = Configure::instance().starFlightTime;
   for (float elapsed = 0;;) {
     elapsed += engine::Time::deltaTime();
-    float t = std::clamp(elapsed / kStarFlightSeconds, 0.0f, 1.0f);
+    float t = flightTime > 0 ? std::clamp(elapsed / flightTime, 0.0f, 1.0f) : 1.0f;
     if (piece) to = piece->transform().position();
     if (goldStar)
       goldStar->transform().SetPosition(engine::Vector3::Lerp(from, to, t) +

@@ -9,6 +9,7 @@
 #include "game/board/board_layers.h"
 #include "game/board/cage.h"
 #include "game/board/waffle.h"
+#include "game/configure.h"
 #include "game/level_loader.h"
 #include "game/turn/draw_layers.h"
 #include "game/turn/flight_curve.h"
@@ -23,9 +24,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kBaseFlightSpeed = 2;
-constexpr float kSlowerPerCopy = 0.25f;
 
 std::array<LevelTarget, 4> LevelSlots() {
   const LevelLoader& level = LevelLoader::instance();
@@ -94,9 +92,12 @@ engine::Routine Board::CollectItemAnim(engine::Ref<engine::GameObject> item, int
   FlightCurve x{from.x, from.x + random.Range(-2.0f, 2.0f), to.x};
   FlightCurve y{from.y, from.y + random.Range(-1.0f, 0.0f), to.y};
   // The more copies are in the air, the slower each new one flies.
-  float speed = static_cast<float>(flyingItems) * kSlowerPerCopy + kBaseFlightSpeed;
+  const Configure& configure = Configure::instance();
+  float speed =
+      static_cast<float>(flyingItems) * configure.collectFlightPerCopy + configure.collectFlightBase;
   float startTime = engine::Time::time();
-  for (;;) {
+  // A flight of no time lands at once, with the same sound and bar update.
+  while (speed > 0) {
     float d = (engine::Time::time() - startTime) / speed;
     if (d >= FlightCurve::kEnd) break;
     if (item) item->transform().SetPosition({x.At(d), y.At(d), 0});

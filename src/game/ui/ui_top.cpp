@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kLevelFallback = "Level {0}";
 constexpr engine::Vector3 kCakePunch{0.5f, 0.5f, 0};
-constexpr float kCakePunchSeconds = 2;
 constexpr float kRingSize = 0.9f;  // hundreds of canvas units
 constexpr float kRingSeconds = 0.6f;
 
@@ -37,6 +36,7 @@ void UITop::Start() {
   std::string pattern = board ? board->services.LocalizedText("txt_level", kLevelFallback) : kLevelFallback;
   if (levelText) levelText->text = FormatFirstArgument(pattern, std::to_string(level.level));
   if (scoreText) scoreText->text = "0";
+  duration = configure.scoreCountTime;
   moves = level.moves + (configure.beginFiveMoves ? configure.plusMoves : 0);
   ShowMoves();
   star1 = level.score1Star;
@@ -114,7 +114,8 @@ void UITop::Greet(int32_t reached, engine::Ref<engine::Image> progressStar) {
   if (cake) {
     cake->sprite = CakePicture(LevelLoader::instance().cake, reached + 1);
     if (cakePunch_.IsActive()) cakePunch_.Kill(true);  // each punch starts from the resting size
-    cakePunch_ = engine::tween::PunchScale(cake->transform(), kCakePunch, kCakePunchSeconds);
+    cakePunch_ =
+        engine::tween::PunchScale(cake->transform(), kCakePunch, Configure::instance().cakePunchTime);
   }
   StartCoroutine(Star2Gold(progressStar));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/bot_command.h"
 #include "app/bot/bot_game.h"
 #include "app/resources_setup.h"
 #include "app/sim/board_state_json.h"
@@ -19,7 +20,7 @@
 namespace app {
 namespace {
 
-// Level 1 with animation times 0 and fewer moves, in a temporary data folder.
+// Level 1 with the bot's settings (animation times 0) and fewer moves, in a temporary data folder.
 class BotGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,9 +28,7 @@ class BotGameTest : public ::testing::Test {
     ASSERT_EQ(folder_.Create(), std::nullopt);
     game::Configure::instance().Reset();
     SimRemoteValues remote;
-    ASSERT_EQ(ApplySettings({"swapTime=0", "destroyTime=0", "dropTime=0", "changingTime=0", "showHint=false"},
-                            game::Configure::instance(), remote),
-              std::nullopt);
+    ASSERT_EQ(ApplySettings(BotDefaultSettings(), game::Configure::instance(), remote), std::nullopt);
     ASSERT_EQ((SimLevel{.number = 1, .file = std::nullopt}.Load()), std::nullopt);
     game::LevelLoader::instance().moves = 6;
   }
