@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "game/ui/interface_parts.h"
 
 namespace popups {
 
@@ -13,12 +14,6 @@ constexpr engine::Color kFace = engine::Color::FromHex(0xd9577e);
 constexpr float kRimWidth = 6;
 constexpr float kCorner = 30;
 constexpr float kLabelWidth = 440;
-
-engine::GameObject* Placed(const char* name, engine::Transform& parent, engine::Vector2 position) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  object->transform().localPosition = {position.x, position.y, 0};
-  return object;
-}
 
 }  // namespace
 
@@ -40,16 +35,12 @@ engine::GameObject* PopupRoot(const std::string& name, engine::Transform* parent
 
 engine::Image* AddPicture(const char* name, engine::Transform& parent, const std::string& picture,
                           engine::Vector2 size, engine::Vector2 position) {
-  auto* image = Placed(name, parent, position)->AddComponent<engine::Image>();
-  image->sprite = picture;
-  image->size = size;
-  image->raycastTarget = false;
-  return image;
+  return game::AddImage(name, parent, picture, size, position);
 }
 
 engine::Text* AddLabel(const char* name, engine::Transform& parent, const std::string& words, float fontSize,
                        engine::Vector2 position) {
-  auto* text = Placed(name, parent, position)->AddComponent<engine::Text>();
+  auto* text = game::AddChild(name, parent, position)->AddComponent<engine::Text>();
   text->text = words;
   text->fontSize = fontSize;
   text->size = {kLabelWidth, fontSize * 1.5f};
@@ -60,7 +51,7 @@ engine::Text* AddLabel(const char* name, engine::Transform& parent, const std::s
 
 engine::Button* AddButton(const char* name, engine::Transform& parent, const std::string& label,
                           engine::Vector2 position, std::function<void()> onClick) {
-  engine::GameObject* object = Placed(name, parent, position);
+  engine::GameObject* object = game::AddChild(name, parent, position);
   auto* picture = object->AddComponent<engine::Image>();
   picture->sprite = "Pictures/UI/Button";
   picture->size = kButtonSize;

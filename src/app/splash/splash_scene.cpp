@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "game/ui/interface_parts.h"
 
 namespace app {
 
@@ -20,26 +21,14 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr Color kBackground = Color::FromHex(0xffb0b4);
-constexpr Color kChocolate = Color::FromHex(0x5b2a0e);
+constexpr Color kChocolate = game::kInterfaceChocolate;
 constexpr float kCookieY = 150;
 constexpr float kTitleY = -118;
 constexpr float kBarY = -330;
 constexpr Vector2 kBarSize{300, 22};
 
-Image* AddImage(const char* name, Transform& parent, const char* sprite, Vector2 size, Vector2 position) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().localPosition = {position.x, position.y, 0};
-  auto* image = object->AddComponent<Image>();
-  if (sprite) image->sprite = sprite;
-  image->size = size;
-  image->raycastTarget = false;
-  return image;
-}
-
 Text* AddText(const char* name, Transform& parent, const char* words, float fontSize, Vector2 position) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().localPosition = {position.x, position.y, 0};
-  auto* text = object->AddComponent<Text>();
+  auto* text = game::AddChild(name, parent, position)->AddComponent<Text>();
   text->text = words;
   text->fontSize = fontSize;
   text->size = {520, fontSize * 1.5f};
@@ -65,11 +54,12 @@ void BuildSplashScene() {
   Transform& root = canvasObject->transform();
   SplashScene::Parts parts;
 
-  parts.background = AddImage("Background", root, "Pictures/Splash/background",
-                              {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, {0, 0});
-  parts.rays = AddImage("Rays", root, "Pictures/Splash/rays", {640, 640}, {0, kCookieY});
-  parts.glow = AddImage("Glow", root, "Pictures/Splash/glow", {470, 470}, {0, kCookieY});
-  parts.cookie = AddImage("Cookie", root, "Pictures/Splash/cookie", {340, 340}, {0, kCookieY});
+  parts.background =
+      game::AddImage("Background", root, "Pictures/Splash/background",
+                     {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, {0, 0});
+  parts.rays = game::AddImage("Rays", root, "Pictures/Splash/rays", {640, 640}, {0, kCookieY});
+  parts.glow = game::AddImage("Glow", root, "Pictures/Splash/glow", {470, 470}, {0, kCookieY});
+  parts.cookie = game::AddImage("Cookie", root, "Pictures/Splash/cookie", {340, 340}, {0, kCookieY});
 
   parts.titleShadow = AddText("Title Shadow", root, "Crumblix", 92, {0, kTitleY - 6});
   parts.titleShadow->bold = true;
@@ -83,10 +73,10 @@ void BuildSplashScene() {
   parts.tagline->bold = true;
   parts.tagline->color = Color::FromHex(0x7a3a16);
 
-  Image* track = AddImage("Loading Bar", root, nullptr, {kBarSize.x + 8, kBarSize.y + 8}, {0, kBarY});
+  Image* track = game::AddImage("Loading Bar", root, "", {kBarSize.x + 8, kBarSize.y + 8}, {0, kBarY});
   track->color = Color::FromHex(0x7a3a16, 0.28f);
   track->cornerRadius = (kBarSize.y + 8) / 2;
-  parts.loadingFill = AddImage("Fill", track->transform(), nullptr, kBarSize, {0, 0});
+  parts.loadingFill = game::AddImage("Fill", track->transform(), "", kBarSize, {0, 0});
   parts.loadingFill->color = Color::FromHex(0xfff1c9);
   parts.loadingFill->cornerRadius = kBarSize.y / 2;
   parts.loadingWidth = kBarSize.x;

@@ -4,6 +4,7 @@
 #include "engine/render.h"
 #include "game/board/board.h"
 #include "game/boosters/booster_bar.h"
+#include "game/ui/interface_parts.h"
 
 // The bar's objects: a tray under the board holding one group per in-play booster, each a button
 // with the booster's picture, its stock in a bubble and the ring shown while it is active.
@@ -30,10 +31,9 @@ constexpr Vector2 kIconSize{68, 68};
 constexpr Vector2 kRingSize{104, 104};
 constexpr Vector2 kBadgeSize{40, 40};
 constexpr Vector2 kBadgeAt{34, -32};
-constexpr Color kRim = Color::FromHex(0x5b2a0e, 0.9f);
 constexpr Color kTrayFace = Color::FromHex(0xf6c6d6);
-constexpr Color kCream = Color::FromHex(0xfff8ec);
-constexpr Color kChocolate = Color::FromHex(0x5b2a0e);
+constexpr Color kCream = kInterfaceCream;
+constexpr Color kChocolate = kInterfaceChocolate;
 
 template <class T>
 using Ref = engine::Ref<T>;
@@ -48,25 +48,8 @@ struct BarButton {
   Ref<Text> Booster::*amount;
 };
 
-Image* AddImage(const char* name, Transform& parent, const std::string& picture, Vector2 size, Vector2 at) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().localPosition = {at.x, at.y, 0};
-  auto* image = object->AddComponent<Image>();
-  image->sprite = picture;
-  image->size = size;
-  image->raycastTarget = false;
-  return image;
-}
-
 Image* AddTray(Transform& bar) {
-  Image* rim = AddImage("Tray", bar, "", {kButtonSize.x, kTrayHeight}, {0, 0});
-  rim->color = kRim;
-  rim->cornerRadius = kCorner;
-  Image* face = AddImage("Face", rim->transform(), "",
-                         {kButtonSize.x - 2 * kRimWidth, kTrayHeight - 2 * kRimWidth}, {0, 0});
-  face->color = kTrayFace;
-  face->cornerRadius = kCorner - kRimWidth;
-  return rim;
+  return AddRoundedPanel("Tray", bar, {kButtonSize.x, kTrayHeight}, {0, 0}, kTrayFace, kCorner, kRimWidth);
 }
 
 void AddGroup(Booster& bar, const BarButton& wanted) {
@@ -80,9 +63,7 @@ void AddGroup(Booster& bar, const BarButton& wanted) {
   AddImage("Icon", inside, std::string("Pictures/Boosters/") + wanted.name, kIconSize, {0, 4});
   Image* ring = AddImage("Active", inside, "Pictures/Boosters/Active", kRingSize, {0, 0});
   AddImage("Badge", inside, "Pictures/Boosters/Badge", kBadgeSize, kBadgeAt);
-  GameObject* amountObject = GameObject::Create("Amount", &inside);
-  amountObject->transform().localPosition = {kBadgeAt.x, kBadgeAt.y + 1, 0};
-  auto* amount = amountObject->AddComponent<Text>();
+  auto* amount = AddChild("Amount", inside, {kBadgeAt.x, kBadgeAt.y + 1})->AddComponent<Text>();
   amount->fontSize = 22;
   amount->bold = true;
   amount->size = kBadgeSize;

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "game/board/board.h"
+#include "game/ui/interface_parts.h"
 #include "game/ui/ui_target.h"
 #include "game/ui/ui_top.h"
 
@@ -27,44 +28,21 @@ constexpr Vector2 kTargetBarSize{420, 86};
 constexpr Vector2 kBarSize{250, 24};
 constexpr Vector2 kStarSize{34, 34};
 constexpr Vector2 kIconSize{56, 56};
-constexpr Color kCream = Color::FromHex(0xfff8ec);
-constexpr Color kChocolate = Color::FromHex(0x5b2a0e);
-constexpr Color kRim = Color::FromHex(0x5b2a0e, 0.9f);
+constexpr Color kCream = kInterfaceCream;
+constexpr Color kChocolate = kInterfaceChocolate;
 constexpr Color kTopFace = Color::FromHex(0xd9577e);
 constexpr Color kTargetFace = Color::FromHex(0xf6c6d6);
 constexpr float kRimWidth = 5;
 constexpr float kCorner = 22;
 
-GameObject* Child(const char* name, Transform& parent, Vector2 position) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().localPosition = {position.x, position.y, 0};
-  return object;
-}
-
-Image* AddImage(const char* name, Transform& parent, const std::string& sprite, Vector2 size,
-                Vector2 position) {
-  auto* image = Child(name, parent, position)->AddComponent<Image>();
-  image->sprite = sprite;
-  image->size = size;
-  image->raycastTarget = false;
-  return image;
-}
-
 // A rounded panel: a dark rim around a coloured face.
 Image* AddPanel(const char* name, Transform& parent, Vector2 size, Vector2 position, Color face) {
-  Image* rim = AddImage(name, parent, "", size, position);
-  rim->color = kRim;
-  rim->cornerRadius = kCorner;
-  Image* inner =
-      AddImage("Face", rim->transform(), "", {size.x - 2 * kRimWidth, size.y - 2 * kRimWidth}, {0, 0});
-  inner->color = face;
-  inner->cornerRadius = kCorner - kRimWidth;
-  return rim;
+  return AddRoundedPanel(name, parent, size, position, face, kCorner, kRimWidth);
 }
 
 Text* AddText(const char* name, Transform& parent, const std::string& words, float fontSize, Vector2 position,
               Vector2 size) {
-  auto* text = Child(name, parent, position)->AddComponent<Text>();
+  auto* text = AddChild(name, parent, position)->AddComponent<Text>();
   text->text = words;
   text->fontSize = fontSize;
   text->size = size;
@@ -109,7 +87,7 @@ UITarget* BuildTargetBar(Transform& canvas, Board& board) {
   engine::Ref<GameObject>* destinations[] = {&board.target1, &board.target2, &board.target3, &board.target4};
   for (int k = 0; k < 4; ++k) {
     std::string name = "Target " + std::to_string(k + 1);
-    GameObject* slot = Child(name.c_str(), panel->transform(), {targets->slotSpacing * (k - 1.5f), 6});
+    GameObject* slot = AddChild(name, panel->transform(), {targets->slotSpacing * (k - 1.5f), 6});
     Image* icon = AddImage("Icon", slot->transform(), "", kIconSize, {0, 0});
     *icons[k] = icon;
     *amounts[k] = AddText("Amount", slot->transform(), "0", 22, {26, -24}, {60, 30});
