@@ -22,6 +22,7 @@
 #include "game/tutorial/help_steps.h"
 #include "game/tutorial/help_texts.h"
 #include "game/tutorial/overlay_layout.h"
+#include "game/ui/interface_parts.h"
 
 namespace GameHelp {
 
@@ -114,16 +115,13 @@ std::optional<Rect> CellsOnCanvas(const game::Board& board, const std::vector<in
 }
 
 GameObject* Placed(std::string_view name, Transform& parent, Vector2 position) {
-  GameObject* object = GameObject::Create(std::string(name), &parent);
-  object->transform().localPosition = {position.x, position.y, 0};
-  return object;
+  return game::AddChild(std::string(name), parent, position);
 }
 
+// A plain rectangle of one colour.
 Image* AddImage(std::string_view name, Transform& parent, Vector2 size, Vector2 position, Color color) {
-  auto* image = Placed(name, parent, position)->AddComponent<Image>();
-  image->size = size;
+  Image* image = game::AddImage(std::string(name), parent, "", size, position);
   image->color = color;
-  image->raycastTarget = false;
   return image;
 }
 
