@@ -142,8 +142,8 @@ std::optional<BotSwap> Judge(const game::Board& board, Node& from, Node& to, gam
   std::vector<Item*> first, second;
   if (MayMakeLine(to, from, *dragged, *partner) || MayMakeLine(from, to, *partner, *dragged)) {
     TrialExchange trial(from, to);
-    first = to.FindMatches(game::FIND_DIRECTION::NONE, 3);
-    second = from.FindMatches(game::FIND_DIRECTION::NONE, 3);
+    if (to.InLine(game::FIND_DIRECTION::NONE, 3)) first = to.FindMatches(game::FIND_DIRECTION::NONE, 3);
+    if (from.InLine(game::FIND_DIRECTION::NONE, 3)) second = from.FindMatches(game::FIND_DIRECTION::NONE, 3);
   }
   bool lines = !first.empty() || !second.empty();
   if (!lines && !swap.special && game::Configure::instance().checkSwap) return std::nullopt;

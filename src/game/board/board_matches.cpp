@@ -6,6 +6,7 @@ namespace game {
 std::vector<MatchList> Board::GetMatches(FIND_DIRECTION direction, int32_t matches) const {
   std::vector<MatchList> found;
   for (const Node* cell : nodes) {
+    if (!cell->InLine(direction, matches)) continue;
     MatchList line = cell->FindMatches(direction, matches);
     if (static_cast<int32_t>(line.size()) >= matches && !line.empty()) found.push_back(std::move(line));
   }

@@ -67,6 +67,9 @@ class Node : public engine::Component {
   std::vector<Item*> FindMatches(FIND_DIRECTION direction, int32_t matches) const;
   // Adds this cell's piece and floods on along the row or column while the colour holds.
   void FindMoreMatches(int32_t color, CountedItems& counted, FIND_DIRECTION direction) const;
+  // Whether FindMatches from here finds a line, without building it: the cheap test that spares
+  // the search for the many cells in no line.
+  bool InLine(FIND_DIRECTION direction, int32_t matches) const;
 
   // The cell a diagonal fill takes its piece from, or null; see board_gravity.cpp.
   Node* GetSourceNode() const;
@@ -79,6 +82,8 @@ class Node : public engine::Component {
 
  private:
   Node* Neighbor(int32_t di, int32_t dj) const;
+  // The pieces of the start piece's colour that the flood would reach along a row or column.
+  int32_t LineLength(FIND_DIRECTION direction) const;
   // Shared walk of GetSourceNode and GetMovePath.
   Node* FindSource(std::vector<engine::Vector3>* path) const;
   Node* SourceFromDiagonal(Node* diagonal, std::vector<engine::Vector3>* path) const;

@@ -74,6 +74,8 @@ TEST_F(BoardTest, LineSearchFollowsRowsAndColumnsAndTheRowWins) {
     NewWorld();
     Board& board = StartBoard({c.rows});
     EXPECT_EQ(CellsOf(board.GetNode(c.i, c.j)->FindMatches(c.direction, 3)), c.expected);
+    // The quick test agrees with the search.
+    EXPECT_EQ(board.GetNode(c.i, c.j)->InLine(c.direction, 3), !c.expected.empty());
   }
 }
 
