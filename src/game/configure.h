@@ -46,6 +46,9 @@ class Configure {
   float starFlightTime = 0.2f;    // a finishing-play star's flight to its piece
   float stripeSweepTime = 0.25f;  // a line breaker's stripe stretching across the board
   float stripeFadeTime = 1.0f;    // the stripe fading out, after which it is removed
+  float popupFadeInTime = 0.4f;   // a popup's dimming layer fading in
+  float popupGrowTime = 0.25f;    // a popup growing to its size
+  float popupFadeOutTime = 0.2f;  // the dimming layer fading out on close
   // Remote value "hint_delay"; the remote reader will override it.
   float _hintDelay = 5.0f;
 

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "game/board/board.h"
+#include "game/configure.h"
 
 namespace popups {
 
@@ -11,7 +12,6 @@ namespace {
 // The layer reaches past the reference canvas, so wider or taller windows are covered too.
 constexpr float kBackgroundReach = 2;
 constexpr float kGrowFrom = 0.85f;
-constexpr float kGrowSeconds = 0.25f;
 
 }  // namespace
 
@@ -30,9 +30,10 @@ void Popup::Open() {
                  engine::Canvas::kReferenceHeight * kBackgroundReach};
   m_background = background;
   transform().SetAsLastSibling();  // drawn over its dimming layer
-  engine::tween::Fade(*image, backgroundColor.a, kFadeInSeconds).SetEase(engine::Ease::Linear);
+  const game::Configure& times = game::Configure::instance();
+  engine::tween::Fade(*image, backgroundColor.a, times.popupFadeInTime).SetEase(engine::Ease::Linear);
   transform().localScale = {kGrowFrom, kGrowFrom, 1};
-  engine::tween::Scale(transform(), 1.0f, kGrowSeconds).SetEase(engine::Ease::OutBack);
+  engine::tween::Scale(transform(), 1.0f, times.popupGrowTime).SetEase(engine::Ease::OutBack);
 }
 
 void Popup::Close() {
@@ -42,7 +43,8 @@ void Popup::Close() {
     animator->Play("Close");
   if (engine::GameObject* background = m_background.get()) {
     if (auto* image = background->GetComponent<engine::Image>())
-      engine::tween::Fade(*image, 0, kFadeOutSeconds).SetEase(engine::Ease::Linear);
+      engine::tween::Fade(*image, 0, game::Configure::instance().popupFadeOutTime)
+          .SetEase(engine::Ease::Linear);
     engine::GameObject::Destroy(background, kRemoveAfterSeconds);
   }
   engine::GameObject::Destroy(gameObject(), kRemoveAfterSeconds);

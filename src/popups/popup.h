@@ -17,8 +17,6 @@ namespace popups {
 // canvas; closing fades that out and removes both a moment later.
 class Popup : public game::PopupBase {
  public:
-  static constexpr float kFadeInSeconds = 0.4f;
-  static constexpr float kFadeOutSeconds = 0.2f;
   static constexpr float kRemoveAfterSeconds = 0.5f;
 
   engine::Color backgroundColor = engine::Color::FromHex(0x1a0d24, 0.6f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/configure.h"
+
 #include <optional>
 
 #include "engine/game_object.h"
@@ -47,7 +49,7 @@ TEST_F(PopupTest, AnOpenedPopupLiesOverItsDimmingLayerUnderTheCanvas) {
   EXPECT_EQ(background->transform().GetSiblingIndex() + 1, popup->transform().GetSiblingIndex());
   auto* dim = background->GetComponent<engine::Image>();
   EXPECT_EQ(dim->color.a, 0);
-  Seconds(Popup::kFadeInSeconds);
+  Seconds(game::Configure::instance().popupFadeInTime);
   EXPECT_NEAR(dim->color.a, popup->GetComponent<Popup>()->backgroundColor.a, 1e-4f);
   EXPECT_EQ(popup->transform().localScale.x, 1);
 }
@@ -56,14 +58,14 @@ TEST_F(PopupTest, ClosingByNameFadesTheLayerAndRemovesBothHalfASecondLater) {
   engine::GameObject* popup =
       engine::Resources::Instantiate("TestPopup", &engine::GameObject::Find("Canvas")->transform());
   popup->GetComponent<Popup>()->Open();
-  Seconds(Popup::kFadeInSeconds);
+  Seconds(game::Configure::instance().popupFadeInTime);
   game::ClosePopupNamed("TestPopup(Clone)");
   game::ClosePopupNamed("TestPopup(Clone)");  // a second close changes nothing
-  Seconds(Popup::kFadeOutSeconds);
+  Seconds(game::Configure::instance().popupFadeOutTime);
   engine::GameObject* background = engine::GameObject::Find("PopupBackground");
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->GetComponent<engine::Image>()->color.a, 0);
-  Seconds(Popup::kRemoveAfterSeconds - Popup::kFadeOutSeconds);
+  Seconds(Popup::kRemoveAfterSeconds - game::Configure::instance().popupFadeOutTime);
   EXPECT_EQ(engine::GameObject::Find("PopupBackground"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("TestPopup(Clone)"), nullptr);
 

@@ -31,8 +31,9 @@ namespace {
 // without idle hints unless --set says otherwise. The flights of collected pieces keep their
 // time: with them at 0, single games came out differently, and the cause is not known yet.
 constexpr const char* kBotDefaults[] = {
-    "swapTime=0",      "destroyTime=0",    "dropTime=0",        "changingTime=0",   "scoreCountTime=0",
-    "cakePunchTime=0", "starFlightTime=0", "stripeSweepTime=0", "stripeFadeTime=0", "showHint=false"};
+    "swapTime=0",      "destroyTime=0",      "dropTime=0",        "changingTime=0",   "scoreCountTime=0",
+    "cakePunchTime=0", "starFlightTime=0",   "stripeSweepTime=0", "stripeFadeTime=0", "popupFadeInTime=0",
+    "popupGrowTime=0", "popupFadeOutTime=0", "showHint=false"};
 
 int Refuse(const std::string& problem, int code = kExitBadArguments) {
   std::fprintf(stderr, "crumblix-sim bot: %s\n", problem.c_str());

@@ -64,12 +64,6 @@ bool Board::IsSettled() const {
   return state == GAME_STATE::WAITING_USER_SWAP && IsQuiet();
 }
 
-Node* Board::GetNode(int32_t row, int32_t column) const {
-  if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return nullptr;
-  auto order = static_cast<size_t>(NodeOrder(row, column));
-  return order < nodes.size() ? nodes[order] : nullptr;
-}
-
 std::vector<Item*> Board::GetListItems() const {
   std::vector<Item*> items;
   items.reserve(nodes.size());

@@ -100,7 +100,12 @@ class Board : public engine::Component {
   const std::string& generationError() const { return generationError_; }
 
   // Cells (board.cpp).
-  Node* GetNode(int32_t row, int32_t column) const;
+  // Inline: the line searches ask for neighbours many thousand times a move.
+  Node* GetNode(int32_t row, int32_t column) const {
+    if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return nullptr;
+    auto order = static_cast<size_t>(NodeOrder(row, column));
+    return order < nodes.size() ? nodes[order] : nullptr;
+  }
   int32_t NodeOrder(int32_t i, int32_t j) const { return j + i * columns_; }
   std::vector<Item*> GetListItems() const;
   int32_t rowCount() const { return rows_; }
@@ -271,6 +276,10 @@ class Board : public engine::Component {
   int32_t columns_ = 0;
   std::string generationError_;
   std::vector<engine::Coroutine> cascades_;
+  // GetMatches' per-cell colours and run lengths, kept to spare allocations per search.
+  mutable std::vector<int32_t> lineColors_;
+  mutable std::vector<int32_t> rowRuns_;
+  mutable std::vector<int32_t> columnRuns_;
   std::shared_ptr<int32_t> busyHolds_ = std::make_shared<int32_t>(0);
   bool levelOutcomeTaken_ = false;
   GAME_STATE levelEndState_ = GAME_STATE::OPENING_POPUP;
