@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <vector>
 
+#include "app/bot/bot_swap_grid.h"
 #include "game/board/board.h"
 #include "game/board/item.h"
 #include "game/board/node.h"
@@ -21,141 +22,158 @@ using game::Node;
 
 // The board's rule for a pair that stands without a line: a rainbow with a cookie, breaker or
 // rainbow, or two breakers.
-bool SpecialPair(const Item& a, const Item& b) {
-  auto partnersRainbow = [](game::ITEM_TYPE t) {
-    return game::IsCookie(t) || game::IsBreaker(t) || game::IsRainbow(t);
+bool SpecialPair(const SwapGrid::Piece& a, const SwapGrid::Piece& b) {
+  auto partnersRainbow = [](const SwapGrid::Piece& piece) {
+    return piece.cookie || piece.breaker || piece.rainbow;
   };
-  bool rainbowPair = (game::IsRainbow(a.type) && partnersRainbow(b.type)) ||
-                     (game::IsRainbow(b.type) && partnersRainbow(a.type));
-  return rainbowPair || (game::IsBreaker(a.type) && game::IsBreaker(b.type));
+  bool rainbowPair = (a.rainbow && partnersRainbow(b)) || (b.rainbow && partnersRainbow(a));
+  return rainbowPair || (a.breaker && b.breaker);
 }
 
-// Which objective slots still want what.
+// Which objective slots still want what. Waffles and cages are asked once per board.
 class OpenObjectives {
  public:
   explicit OpenObjectives(const game::Board& board) {
     const game::LevelLoader& level = game::LevelLoader::instance();
     for (int32_t slot = 1; slot <= 4; ++slot) slots_[static_cast<size_t>(slot - 1)] = level.Target(slot);
     left_ = {board.target1Left, board.target2Left, board.target3Left, board.target4Left};
-  }
-  bool Wants(const game::CollectedKind& kind) const {
-    return game::FirstOpenSlot(slots_, left_, kind.target, kind.color) > 0;
+    game::CollectedKind waffle = game::CollectedWaffle();
+    game::CollectedKind cage = game::CollectedCage();
+    wantsWaffle_ = Wants(waffle.target, waffle.color);
+    wantsCage_ = Wants(cage.target, cage.color);
   }
   // What clearing this cell would count: its piece, its waffle layer, its cage.
   int32_t CellGain(const Node& cell) const {
     int32_t gain = 0;
-    if (const Item* piece = cell.item.get()) {
-      if (auto kind = game::CollectedPiece(piece->type, piece->color); kind && Wants(*kind)) ++gain;
-    }
-    if (cell.waffle && Wants(game::CollectedWaffle())) ++gain;
-    if (cell.cage && Wants(game::CollectedCage())) ++gain;
+    if (const Item* piece = cell.item.get(); piece && WantsPiece(*piece)) ++gain;
+    if (cell.waffle && wantsWaffle_) ++gain;
+    if (cell.cage && wantsCage_) ++gain;
     return gain;
   }
   // An obstacle beside a cleared cell takes damage.
   int32_t NeighbourGain(const Node& cell) const {
     const Item* piece = cell.item.get();
     if (!piece || piece->Matchable()) return 0;
-    auto kind = game::CollectedPiece(piece->type, piece->color);
-    return kind && Wants(*kind) ? 1 : 0;
+    return WantsPiece(*piece) ? 1 : 0;
   }
 
  private:
+  bool Wants(game::TARGET_TYPE target, int32_t color) const {
+    return game::FirstOpenSlot(slots_, left_, target, color) > 0;
+  }
+  bool WantsPiece(const Item& piece) const {
+    auto kind = game::CollectedPieceTarget(piece.type, piece.color);
+    return kind && Wants(kind->target, kind->color);
+  }
+
   std::array<game::LevelTarget, 4> slots_{};
   std::array<int32_t, 4> left_{};
+  bool wantsWaffle_ = false;
+  bool wantsCage_ = false;
 };
 
-// Exchanges the pieces of two cells for the duration of a look, links only (no transforms).
-class TrialExchange {
+// Tells which cells a look has counted already: a stamp per cell, so that a new look starts
+// without clearing anything.
+class CellMarks {
  public:
-  TrialExchange(Node& a, Node& b) : a_(a), b_(b) { Exchange(); }
-  ~TrialExchange() { Exchange(); }
-  TrialExchange(const TrialExchange&) = delete;
-  TrialExchange& operator=(const TrialExchange&) = delete;
+  explicit CellMarks(size_t cells) : stamps_(cells, 0) {}
+  void NewLook() { ++look_; }
+  // True the first time the cell is marked in this look.
+  bool Mark(const Node& cell) {
+    auto order = static_cast<size_t>(cell.OrderOnBoard());
+    if (stamps_[order] == look_) return false;
+    stamps_[order] = look_;
+    return true;
+  }
 
  private:
-  void Exchange() {
-    Item* first = a_.item.get();
-    Item* second = b_.item.get();
-    a_.item = second;
-    b_.item = first;
-    first->node = &b_;
-    second->node = &a_;
-  }
-  Node& a_;
-  Node& b_;
+  std::vector<uint32_t> stamps_;
+  uint32_t look_ = 0;
 };
 
-void EstimateLines(BotSwap& swap, const std::vector<Item*>& cleared, const OpenObjectives& objectives,
-                   size_t longest) {
-  std::set<const Node*> beside;
-  for (const Item* piece : cleared) {
-    swap.objectiveGain += objectives.CellGain(*piece->node);
-    if (game::IsBreaker(piece->type)) swap.scoreGain += 60;  // it blasts more on its way
-    for (const Node* near : {piece->node->TopNeighbor(), piece->node->BottomNeighbor(),
-                             piece->node->LeftNeighbor(), piece->node->RightNeighbor()}) {
-      if (near) beside.insert(near);
+// Judges the pairs of one resting board. What a look needs is kept between pairs, so judging a
+// pair allocates nothing, and the board is only read.
+class SwapJudge {
+ public:
+  explicit SwapJudge(const game::Board& board)
+      : board_(board),
+        objectives_(board),
+        grid_(board),
+        marks_(board.nodes.size()),
+        tutorialMayForbid_(board.hooks.tutorialStep != nullptr),
+        linesRequired_(game::Configure::instance().checkSwap) {}
+
+  std::optional<BotSwap> Judge(const Node& from, const Node& to, game::SWAP_DIRECTION direction) {
+    const SwapGrid::Piece& dragged = grid_.At(from.i, from.j);
+    const SwapGrid::Piece& partner = grid_.At(to.i, to.j);
+    if (!dragged.item || !partner.item || !dragged.movable || !partner.movable) return std::nullopt;
+    // Without a tutorial step to ask, every direction is allowed.
+    if (tutorialMayForbid_ && !dragged.item->CheckHelpSwapable(direction)) return std::nullopt;
+    BotSwap swap{.i = from.i, .j = from.j, .direction = direction};
+    swap.special = SpecialPair(dragged, partner);
+    bool lines = grid_.LineAfterExchange(from, to, to, &first_);
+    lines = grid_.LineAfterExchange(from, to, from, &second_) || lines;
+    if (!lines && !swap.special && linesRequired_) return std::nullopt;
+    if (swap.special) {
+      EstimateCombination(swap, from, to);
+    } else {
+      EstimateLines(swap, first_, second_);
+    }
+    return swap;
+  }
+
+ private:
+  // The pieces of both lines are counted (a piece in both twice), their neighbours once. Each
+  // piece's cell is the one it stands in now, before the exchange.
+  void EstimateLines(BotSwap& swap, const std::vector<Item*>& first, const std::vector<Item*>& second) {
+    marks_.NewLook();
+    for (const std::vector<Item*>* line : {&first, &second}) {
+      for (const Item* piece : *line) {
+        swap.objectiveGain += objectives_.CellGain(*piece->node);
+        if (game::IsBreaker(piece->type)) swap.scoreGain += 60;  // it blasts more on its way
+      }
+    }
+    for (const std::vector<Item*>* line : {&first, &second}) {
+      for (const Item* piece : *line) {
+        const Node& cell = *piece->node;
+        for (const Node* near :
+             {cell.TopNeighbor(), cell.BottomNeighbor(), cell.LeftNeighbor(), cell.RightNeighbor()}) {
+          if (near && marks_.Mark(*near)) swap.objectiveGain += objectives_.NeighbourGain(*near);
+        }
+      }
+    }
+    size_t longest = std::max(first.size(), second.size());
+    swap.scoreGain += static_cast<int32_t>(first.size() + second.size()) * 10;
+    if (longest >= 4) swap.scoreGain += 20;  // leaves a breaker
+    if (longest >= 5) swap.scoreGain += 40;
+  }
+
+  // A combination clears far more than a line; its rows and columns stand in for what it
+  // reaches, each cell counted once.
+  void EstimateCombination(BotSwap& swap, const Node& a, const Node& b) {
+    swap.scoreGain = 300;
+    marks_.NewLook();
+    for (const Node* cell : {&a, &b}) {
+      for (int32_t column = 0; column < board_.columnCount(); ++column)
+        Reach(swap, board_.GetNode(cell->i, column));
+      for (int32_t row = 0; row < board_.rowCount(); ++row) Reach(swap, board_.GetNode(row, cell->j));
     }
   }
-  for (const Node* near : beside) swap.objectiveGain += objectives.NeighbourGain(*near);
-  swap.scoreGain += static_cast<int32_t>(cleared.size()) * 10;
-  if (longest >= 4) swap.scoreGain += 20;  // leaves a breaker
-  if (longest >= 5) swap.scoreGain += 40;
-}
+  void Reach(BotSwap& swap, const Node* cell) {
+    const Item* piece = cell ? cell->item.get() : nullptr;
+    if (piece && marks_.Mark(*piece->node)) swap.objectiveGain += objectives_.CellGain(*piece->node);
+  }
 
-// A combination clears far more than a line; its rows and columns stand in for what it reaches.
-void EstimateCombination(BotSwap& swap, const game::Board& board, const Node& a, const Node& b,
-                         const OpenObjectives& objectives) {
-  swap.scoreGain = 300;
-  std::set<const Node*> reached;
-  for (const Node* cell : {&a, &b}) {
-    for (Item* piece : board.RowItems(cell->i))
-      if (piece) reached.insert(piece->node);
-    for (Item* piece : board.ColumnItems(cell->j))
-      if (piece) reached.insert(piece->node);
-  }
-  for (const Node* cell : reached) swap.objectiveGain += objectives.CellGain(*cell);
-}
-
-// Whether `arriving`, moved into `cell` from `other` (which `leaving` takes), could be part of a
-// line: a line through the cell holds a neighbour of it of the same colour. A cheap test that
-// spares the line search for most pairs; it never says no to a pair that makes a line.
-bool MayMakeLine(const Node& cell, const Node& other, const Item& arriving, const Item& leaving) {
-  if (!arriving.Matchable()) return false;
-  if (leaving.color == arriving.color) return true;
-  for (const Node* near :
-       {cell.TopNeighbor(), cell.BottomNeighbor(), cell.LeftNeighbor(), cell.RightNeighbor()}) {
-    if (!near || near == &other) continue;
-    const Item* piece = near->item.get();
-    if (piece && !piece->destroying && piece->Matchable() && piece->color == arriving.color) return true;
-  }
-  return false;
-}
-
-std::optional<BotSwap> Judge(const game::Board& board, Node& from, Node& to, game::SWAP_DIRECTION direction,
-                             const OpenObjectives& objectives) {
-  Item* dragged = from.item.get();
-  Item* partner = to.item.get();
-  if (!dragged || !partner || !dragged->Movable() || !partner->Movable()) return std::nullopt;
-  if (!dragged->CheckHelpSwapable(direction)) return std::nullopt;
-  BotSwap swap{.i = from.i, .j = from.j, .direction = direction};
-  swap.special = SpecialPair(*dragged, *partner);
-  std::vector<Item*> first, second;
-  if (MayMakeLine(to, from, *dragged, *partner) || MayMakeLine(from, to, *partner, *dragged)) {
-    TrialExchange trial(from, to);
-    if (to.InLine(game::FIND_DIRECTION::NONE, 3)) first = to.FindMatches(game::FIND_DIRECTION::NONE, 3);
-    if (from.InLine(game::FIND_DIRECTION::NONE, 3)) second = from.FindMatches(game::FIND_DIRECTION::NONE, 3);
-  }
-  bool lines = !first.empty() || !second.empty();
-  if (!lines && !swap.special && game::Configure::instance().checkSwap) return std::nullopt;
-  if (swap.special) {
-    EstimateCombination(swap, board, from, to, objectives);
-  } else {
-    std::vector<Item*> cleared = first;
-    cleared.insert(cleared.end(), second.begin(), second.end());
-    EstimateLines(swap, cleared, objectives, std::max(first.size(), second.size()));
-  }
-  return swap;
-}
+  const game::Board& board_;
+  OpenObjectives objectives_;
+  SwapGrid grid_;
+  CellMarks marks_;
+  // The lines through the two cells of the pair being judged; kept to spare allocations.
+  std::vector<Item*> first_;
+  std::vector<Item*> second_;
+  bool tutorialMayForbid_;
+  bool linesRequired_;
+};
 
 }  // namespace
 
@@ -170,17 +188,16 @@ std::optional<BotPolicy> BotPolicyFromName(std::string_view name) {
 }
 
 std::vector<BotSwap> StandingSwaps(const game::Board& board) {
-  OpenObjectives objectives(board);
+  SwapJudge judge(board);
   std::vector<BotSwap> swaps;
-  for (Node* cell : board.nodes) {
+  swaps.reserve(board.nodes.size());  // seldom outgrown: few cells have two standing swaps
+  for (const Node* cell : board.nodes) {
     if (!cell || !cell->item) continue;
-    if (Node* right = cell->RightNeighbor()) {
-      if (auto swap = Judge(board, *cell, *right, game::SWAP_DIRECTION::RIGHT, objectives))
-        swaps.push_back(*swap);
+    if (const Node* right = cell->RightNeighbor()) {
+      if (auto swap = judge.Judge(*cell, *right, game::SWAP_DIRECTION::RIGHT)) swaps.push_back(*swap);
     }
-    if (Node* below = cell->BottomNeighbor()) {
-      if (auto swap = Judge(board, *cell, *below, game::SWAP_DIRECTION::BOTTOM, objectives))
-        swaps.push_back(*swap);
+    if (const Node* below = cell->BottomNeighbor()) {
+      if (auto swap = judge.Judge(*cell, *below, game::SWAP_DIRECTION::BOTTOM)) swaps.push_back(*swap);
     }
   }
   return swaps;

@@ -30,8 +30,9 @@ struct BotSwap {
 };
 
 // Every swap of a resting board that would stand, in board order (right, then down, of each
-// cell), judged on the board's own line search with the two pieces exchanged for the moment and
-// put back: nothing on the board changes. Swaps a running tutorial forbids are left out.
+// cell), judged on a copy of the board's pieces with the two exchanged, by the rules of the
+// board's line search: nothing on the board changes. Swaps a running tutorial forbids are left
+// out.
 std::vector<BotSwap> StandingSwaps(const game::Board& board);
 
 // The policy's pick (swaps must not be empty): random takes any uniformly; greedy the most

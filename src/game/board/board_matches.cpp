@@ -10,11 +10,8 @@ namespace {
 
 constexpr int32_t kNoLine = INT32_MIN;
 
-// The colour a cell's piece lines up with, or kNoLine when it takes part in no line: the same
-// test the flood of Node::FindMoreMatches applies.
 int32_t LineColor(const Node* cell) {
-  const Item* piece = cell ? cell->item.get() : nullptr;
-  return piece && !piece->destroying && piece->Matchable() && piece->node ? piece->color : kNoLine;
+  return cell ? cell->LineColor().value_or(kNoLine) : kNoLine;
 }
 
 // The length of the same-colour run through every cell, along rows or along columns.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/component.h"
@@ -67,6 +68,9 @@ class Node : public engine::Component {
   std::vector<Item*> FindMatches(FIND_DIRECTION direction, int32_t matches) const;
   // Adds this cell's piece and floods on along the row or column while the colour holds.
   void FindMoreMatches(int32_t color, CountedItems& counted, FIND_DIRECTION direction) const;
+  // The colour this cell's piece lines up with; nothing when it takes part in no line (no
+  // piece, one being destroyed, or a kind that never matches).
+  std::optional<int32_t> LineColor() const;
   // Whether FindMatches from here finds a line, without building it: the cheap test that spares
   // the search for the many cells in no line.
   bool InLine(FIND_DIRECTION direction, int32_t matches) const;

@@ -10,11 +10,16 @@ namespace {
 
 // Whether the flood takes this cell's piece into a line of `color`.
 bool JoinsLine(const Node& cell, int32_t color) {
-  const Item* piece = cell.item.get();
-  return piece && !piece->destroying && piece->color == color && piece->Matchable() && piece->node;
+  return cell.LineColor() == color;
 }
 
 }  // namespace
+
+std::optional<int32_t> Node::LineColor() const {
+  const Item* piece = item.get();
+  if (!piece || piece->destroying || !piece->Matchable() || !piece->node) return std::nullopt;
+  return piece->color;
+}
 
 std::vector<Item*> Node::FindMatches(FIND_DIRECTION direction, int32_t matches) const {
   if (!item || !item->Matchable()) return {};

@@ -72,24 +72,46 @@ std::optional<SlotIcon> IconResource(TARGET_TYPE type, int32_t color) {
 
 }  // namespace
 
-std::optional<CollectedKind> CollectedPiece(ITEM_TYPE kind, int32_t color) {
-  if (IsCookie(kind)) return Kind(TARGET_TYPE::COOKIE, color, "Flying Cookie", Configure::ItemResource(kind));
+std::optional<CollectedTarget> CollectedPieceTarget(ITEM_TYPE kind, int32_t color) {
+  if (IsCookie(kind)) return CollectedTarget{TARGET_TYPE::COOKIE, color};
   if (IsColumnBreaker(kind) || IsRowBreaker(kind))
-    return Kind(TARGET_TYPE::COLUMN_ROW_BREAKER, color, "Flying Column Row Breaker",
-                Configure::ColumnRowBreaker());
-  if (IsBombBreaker(kind))
-    return Kind(TARGET_TYPE::BOMB_BREAKER, color, "Flying Bomb Breaker", Configure::GenericBombBreaker());
-  if (IsXBreaker(kind))
-    return Kind(TARGET_TYPE::X_BREAKER, color, "Flying X Breaker", Configure::GenericXBreaker());
-  if (IsRainbow(kind)) return Kind(TARGET_TYPE::RAINBOW, 0, "Flying Rainbow", Configure::CookieRainbow());
-  if (IsMarshmallow(kind))
-    return Kind(TARGET_TYPE::MARSHMALLOW, 0, "Flying Marshmallow", Configure::Marshmallow());
-  if (IsChocolate(kind)) return Kind(TARGET_TYPE::CHOCOLATE, 0, "Flying Chocolate", Configure::Chocolate1());
-  if (IsRockCandy(kind))
-    return Kind(TARGET_TYPE::ROCK_CANDY, color, "Flying Rock Candy", Configure::RockCandyGeneric());
-  if (IsGingerbread(kind))
-    return Kind(TARGET_TYPE::GINGERBREAD, color, "Flying Gingerbread", Configure::GingerbreadGeneric());
+    return CollectedTarget{TARGET_TYPE::COLUMN_ROW_BREAKER, color};
+  if (IsBombBreaker(kind)) return CollectedTarget{TARGET_TYPE::BOMB_BREAKER, color};
+  if (IsXBreaker(kind)) return CollectedTarget{TARGET_TYPE::X_BREAKER, color};
+  if (IsRainbow(kind)) return CollectedTarget{TARGET_TYPE::RAINBOW, 0};
+  if (IsMarshmallow(kind)) return CollectedTarget{TARGET_TYPE::MARSHMALLOW, 0};
+  if (IsChocolate(kind)) return CollectedTarget{TARGET_TYPE::CHOCOLATE, 0};
+  if (IsRockCandy(kind)) return CollectedTarget{TARGET_TYPE::ROCK_CANDY, color};
+  if (IsGingerbread(kind)) return CollectedTarget{TARGET_TYPE::GINGERBREAD, color};
   return std::nullopt;
+}
+
+std::optional<CollectedKind> CollectedPiece(ITEM_TYPE kind, int32_t color) {
+  std::optional<CollectedTarget> counted = CollectedPieceTarget(kind, color);
+  if (!counted) return std::nullopt;
+  switch (counted->target) {
+    case TARGET_TYPE::COOKIE:
+      return Kind(counted->target, counted->color, "Flying Cookie", Configure::ItemResource(kind));
+    case TARGET_TYPE::COLUMN_ROW_BREAKER:
+      return Kind(counted->target, counted->color, "Flying Column Row Breaker",
+                  Configure::ColumnRowBreaker());
+    case TARGET_TYPE::BOMB_BREAKER:
+      return Kind(counted->target, counted->color, "Flying Bomb Breaker", Configure::GenericBombBreaker());
+    case TARGET_TYPE::X_BREAKER:
+      return Kind(counted->target, counted->color, "Flying X Breaker", Configure::GenericXBreaker());
+    case TARGET_TYPE::RAINBOW:
+      return Kind(counted->target, counted->color, "Flying Rainbow", Configure::CookieRainbow());
+    case TARGET_TYPE::MARSHMALLOW:
+      return Kind(counted->target, counted->color, "Flying Marshmallow", Configure::Marshmallow());
+    case TARGET_TYPE::CHOCOLATE:
+      return Kind(counted->target, counted->color, "Flying Chocolate", Configure::Chocolate1());
+    case TARGET_TYPE::ROCK_CANDY:
+      return Kind(counted->target, counted->color, "Flying Rock Candy", Configure::RockCandyGeneric());
+    case TARGET_TYPE::GINGERBREAD:
+      return Kind(counted->target, counted->color, "Flying Gingerbread", Configure::GingerbreadGeneric());
+    default:
+      return std::nullopt;
+  }
 }
 
 CollectedKind CollectedWaffle() {

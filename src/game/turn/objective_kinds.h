@@ -28,6 +28,13 @@ struct CollectedKind {
 // The objective a destroyed piece counts toward. Nothing for kinds that count for none, and for
 // collectibles, which count when they leave through an exit instead.
 std::optional<CollectedKind> CollectedPiece(ITEM_TYPE kind, int32_t color);
+// Only the objective and colour CollectedPiece would give, without the flying copy's name and
+// picture: for callers that just compare kinds with the objective slots, many times a frame.
+struct CollectedTarget {
+  TARGET_TYPE target = TARGET_TYPE::NONE;
+  int32_t color = 0;
+};
+std::optional<CollectedTarget> CollectedPieceTarget(ITEM_TYPE kind, int32_t color);
 // One waffle layer, one cage, and a collectible leaving through an exit.
 CollectedKind CollectedWaffle();
 CollectedKind CollectedCage();
