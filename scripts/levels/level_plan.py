@@ -394,18 +394,23 @@ def choose_elements(n, rng):
     return elements
 
 
+NOUNS = {"waffle": ("waffle", "waffles"), "cage": ("cage", "cages"),
+         "chocolate": ("chocolate layer", "chocolate layers"), "marshmallow": ("marshmallow", "marshmallows"),
+         "rock_candy": ("rock candy", "rock candies"), "gingerbread": ("gingerbread man", "gingerbread men"),
+         "collectible": ("treat", "treats"), "breaker_target": ("line breaker", "line breakers"),
+         "bomb_target": ("bomb", "bombs"), "rainbow_target": ("rainbow", "rainbows"),
+         "x_target": ("X breaker", "X breakers")}
+
+
 def target_text(targets):
     words = []
     for (kind, amount, color) in targets:
         if kind == "cookie":
-            words.append("collect %d %s cookies" % (amount, COOKIE_WORDS[color]))
+            words.append("collect %d %s %s" % (amount, COOKIE_WORDS[color], "cookie" if amount == 1 else "cookies"))
         elif kind == "score":
             words.append("score %d points" % amount)
         else:
-            noun = {"waffle": "waffles", "cage": "cages", "chocolate": "chocolate layers",
-                    "marshmallow": "marshmallows", "rock_candy": "rock candies", "gingerbread": "gingerbread men",
-                    "collectible": "treats", "breaker_target": "line breakers", "bomb_target": "bombs",
-                    "rainbow_target": "rainbows", "x_target": "X breakers"}[kind]
+            noun = NOUNS[kind][0 if amount == 1 else 1]
             verb = {"waffle": "break", "cage": "open", "chocolate": "clear", "collectible": "bring down",
                     "gingerbread": "catch"}.get(kind, "make" if kind.endswith("_target") else "clear")
             words.append("%s %d %s" % (verb, amount, noun))
@@ -431,6 +436,24 @@ def load_tuning():
         return json.load(f)
 
 
+# Levels far off the designed curve after tuning: those the bot still won nearly every time at
+# the fewest moves a level may have ask for more, those it lost too often at the most moves ask
+# for less. Only kinds that the board keeps making can grow; any kind can shrink.
+AMOUNT_SCALE = {16: 0.5, 18: 1.8, 34: 1.5, 45: 0.67, 60: 0.7, 76: 0.5, 79: 0.5, 95: 0.7, 98: 1.6}
+GROWABLE = ("cookie", "score", "marshmallow", "breaker_target", "gingerbread")
+
+
+def scaled(n, targets):
+    scale = AMOUNT_SCALE.get(n, 1.0)
+    return [(kind, max(1, int(round(amount * scale))) if scale < 1 or kind in GROWABLE else amount, color)
+            for (kind, amount, color) in targets]
+
+
+# X breakers need five pieces in a plus, which few boards offer; where that left a level far
+# below its curve even with the most moves, it asks for a bomb instead.
+OBJECTIVE_INSTEAD = {79: {"x_target": "bomb_target"}, 95: {"x_target": "bomb_target"}}
+
+
 def build(n, tuning):
     rng = random.Random(1000 + n)
     # How much of each obstacle and objective: grows with the level and on the hard saw-teeth,
@@ -438,8 +461,9 @@ def build(n, tuning):
     strength = min(0.75, (n - 8) / 80.0 + max(0.0, -SAW_TOOTH[(n - 1) % 10]) * 2)
     d = LevelDraft(n, shape_for(n, rng))
     colors = colors_for(n, rng)
-    for element in choose_elements(n, rng):
+    for element in [OBJECTIVE_INSTEAD.get(n, {}).get(e, e) for e in choose_elements(n, rng)]:
         d.targets.append(objective_for(element, d, rng, strength, colors))
+    d.targets = scaled(n, d.targets)
     tuned = tuning.get(str(n), {})
     moves = tuned.get("moves", estimate_moves(d.targets))
     stars = tuned.get("stars", [600 * moves // 10, 1200 * moves // 10, 1800 * moves // 10])

@@ -66,6 +66,19 @@ bool SwapGrid::LineAfterExchange(const game::Node& a, const game::Node& b, const
   return false;
 }
 
+SwapGrid::LineShape SwapGrid::ShapeAfterExchange(const game::Node& a, const game::Node& b,
+                                                 const game::Node& cell) const {
+  const game::Node& other = &cell == &a ? b : a;
+  int32_t at = Bordered(cell.i, cell.j);
+  int32_t exchanged = Bordered(other.i, other.j);
+  int32_t color = lineColors_[static_cast<size_t>(exchanged)];
+  if (color == kNoLine) return {};
+  int32_t leaving = lineColors_[static_cast<size_t>(at)];
+  int32_t down = columns_ + 2;
+  return {.row = 1 + Run(at, -1, color, exchanged, leaving) + Run(at, 1, color, exchanged, leaving),
+          .column = 1 + Run(at, -down, color, exchanged, leaving) + Run(at, down, color, exchanged, leaving)};
+}
+
 game::Item* SwapGrid::PieceAfterExchange(int32_t position, int32_t at, int32_t exchanged) const {
   if (position == at) {
     position = exchanged;

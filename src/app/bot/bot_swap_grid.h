@@ -38,6 +38,13 @@ class SwapGrid {
   // it (left or above) going out, then those after it. Empty when there is no line.
   bool LineAfterExchange(const game::Node& a, const game::Node& b, const game::Node& cell,
                          std::vector<game::Item*>* line = nullptr) const;
+  // The same-coloured pieces through `cell` once the pieces of `a` and `b` are exchanged, along
+  // its row and its column (the cell counted in each).
+  struct LineShape {
+    int32_t row = 0;
+    int32_t column = 0;
+  };
+  LineShape ShapeAfterExchange(const game::Node& a, const game::Node& b, const game::Node& cell) const;
 
  private:
   // The number of pieces of `color` next to `at` one way along `step`, with the cell

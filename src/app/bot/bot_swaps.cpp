@@ -50,6 +50,11 @@ class OpenObjectives {
     if (cell.cage && wantsCage_) ++gain;
     return gain;
   }
+  // Whether making a piece of this kind counts toward an objective once it is used.
+  bool WantsKind(game::ITEM_TYPE kind, int32_t color) const {
+    auto counted = game::CollectedPieceTarget(kind, color);
+    return counted && Wants(counted->target, counted->color);
+  }
   // An obstacle beside a cleared cell takes damage.
   int32_t NeighbourGain(const Node& cell) const {
     const Item* piece = cell.item.get();
@@ -118,6 +123,8 @@ class SwapJudge {
       EstimateCombination(swap, from, to);
     } else {
       EstimateLines(swap, first_, second_);
+      if (!first_.empty()) EstimateBreaker(swap, from, to, to);
+      if (!second_.empty()) EstimateBreaker(swap, from, to, from);
     }
     return swap;
   }
@@ -146,6 +153,27 @@ class SwapJudge {
     swap.scoreGain += static_cast<int32_t>(first.size() + second.size()) * 10;
     if (longest >= 4) swap.scoreGain += 20;  // leaves a breaker
     if (longest >= 5) swap.scoreGain += 40;
+  }
+
+  // The breaker the board leaves where a swapped piece makes its lines: four in a line a line
+  // breaker, five a rainbow, crossing lines a bomb. (An X needs the crossing inside both lines,
+  // which the swapped cell never is: the cell it came from no longer holds its colour.) Making
+  // one that an objective asks for counts as progress toward it.
+  void EstimateBreaker(BotSwap& swap, const Node& a, const Node& b, const Node& cell) {
+    const Node& other = &cell == &a ? b : a;
+    int32_t color = grid_.At(other.i, other.j).item->color;
+    SwapGrid::LineShape shape = grid_.ShapeAfterExchange(a, b, cell);
+    int32_t line = shape.row >= 3 ? shape.row : shape.column;
+    game::ITEM_TYPE breaker = game::ITEM_TYPE::NONE;
+    if (line == 4) {
+      breaker = game::ColumnBreakerOfColor(color);
+    } else if (line >= 5) {
+      breaker = game::ITEM_TYPE::COOKIE_RAINBOW;
+    } else if (shape.row >= 3 && shape.column >= 3) {
+      breaker = game::BombBreakerOfColor(color);
+      swap.scoreGain += 30;
+    }
+    if (breaker != game::ITEM_TYPE::NONE && objectives_.WantsKind(breaker, color)) swap.objectiveGain += 1;
   }
 
   // A combination clears far more than a line; its rows and columns stand in for what it

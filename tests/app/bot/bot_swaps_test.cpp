@@ -100,6 +100,29 @@ TEST_F(BotSwapsTest, OnlySwapsThatMakeALineStandAndGreedyTakesTheOneTheObjective
   EXPECT_EQ(&chosen, &swaps[0]);
 }
 
+TEST_F(BotSwapsTest, GreedyMakesTheBreakerTheObjectiveAsksFor) {
+  // Dragging (0, 0) right lines up row 0 and column 1 through (0, 1): a bomb. Dragging (3, 2)
+  // right makes a plain row of reds.
+  game::testing::BoardLevel level({"g b g g", "b g o p", "o g p b", "r r o r"});
+  level.target1Type = game::TARGET_TYPE::BOMB_BREAKER;
+  level.target1Amount = 1;
+  game::Board& board = StartBoard(level);
+  std::vector<BotSwap> swaps = StandingSwaps(board);
+  auto find = [&](int32_t i, int32_t j) -> const BotSwap* {
+    for (const BotSwap& swap : swaps)
+      if (swap.i == i && swap.j == j && swap.direction == SWAP_DIRECTION::RIGHT) return &swap;
+    return nullptr;
+  };
+  const BotSwap* bomb = find(0, 0);
+  const BotSwap* plain = find(3, 2);
+  ASSERT_TRUE(bomb && plain);
+  EXPECT_EQ(bomb->objectiveGain, 1);
+  EXPECT_EQ(plain->objectiveGain, 0);
+  EXPECT_GT(bomb->scoreGain, plain->scoreGain);
+  engine::Random random(1);
+  EXPECT_EQ(&ChooseSwap(BotPolicy::Greedy, swaps, random), bomb);
+}
+
 TEST_F(BotSwapsTest, TwoBreakersStandAsACombinationWithoutALine) {
   game::Board& board = StartBoard({{"b| g= o", "g o b", "o b g"}});
   std::vector<BotSwap> swaps = StandingSwaps(board);
