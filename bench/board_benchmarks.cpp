@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bot/bot_swaps.h"
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -257,61 +258,11 @@ void GetMatchesOnFullBoard(benchmark::State& state) {
 }
 BENCHMARK(GetMatchesOnFullBoard)->ArgName("withLines")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The colour a line may be made of at (i, j), 0 when nothing matchable lies there.
-int32_t ColorAt(const Board& board, int32_t i, int32_t j) {
-  Node* cell = board.GetNode(i, j);
-  const Item* piece = cell ? cell->item.get() : nullptr;
-  return piece && piece->Matchable() ? piece->color : 0;
-}
-
-bool MovableAt(const Board& board, int32_t i, int32_t j) {
-  Node* cell = board.GetNode(i, j);
-  return cell && cell->item && cell->item->Movable();
-}
-
-// Whether a colour placed at (i, j) makes a line of three, with the colours of `grid`.
-bool LineThrough(const std::vector<int32_t>& grid, int32_t rows, int32_t columns, int32_t i, int32_t j) {
-  int32_t color = grid[static_cast<size_t>(i * columns + j)];
-  if (color == 0) return false;
-  auto same = [&](int32_t r, int32_t c) {
-    return r >= 0 && c >= 0 && r < rows && c < columns && grid[static_cast<size_t>(r * columns + c)] == color;
-  };
-  int32_t across = 1, down = 1;
-  for (int32_t c = j - 1; same(i, c); --c) ++across;
-  for (int32_t c = j + 1; same(i, c); ++c) ++across;
-  for (int32_t r = i - 1; same(r, j); --r) ++down;
-  for (int32_t r = i + 1; same(r, j); ++r) ++down;
-  return across >= 3 || down >= 3;
-}
-
-struct Swap {
-  int32_t i, j;
-  SWAP_DIRECTION direction;
-};
-
-// The first swap in board order (right, then down) that makes a line, tried on the colours.
-std::optional<Swap> FindStandingSwap(const Board& board) {
-  const int32_t rows = board.rowCount(), columns = board.columnCount();
-  std::vector<int32_t> grid(static_cast<size_t>(rows * columns));
-  for (int32_t i = 0; i < rows; ++i)
-    for (int32_t j = 0; j < columns; ++j) grid[static_cast<size_t>(i * columns + j)] = ColorAt(board, i, j);
-  for (int32_t i = 0; i < rows; ++i) {
-    for (int32_t j = 0; j < columns; ++j) {
-      if (!MovableAt(board, i, j)) continue;
-      const Swap tries[] = {{i, j + 1, SWAP_DIRECTION::RIGHT}, {i + 1, j, SWAP_DIRECTION::BOTTOM}};
-      for (const Swap& other : tries) {
-        if (other.i >= rows || other.j >= columns || !MovableAt(board, other.i, other.j)) continue;
-        size_t a = static_cast<size_t>(i * columns + j), b = static_cast<size_t>(other.i * columns + other.j);
-        if (grid[a] == grid[b]) continue;
-        std::swap(grid[a], grid[b]);
-        bool line =
-            LineThrough(grid, rows, columns, i, j) || LineThrough(grid, rows, columns, other.i, other.j);
-        std::swap(grid[a], grid[b]);
-        if (line) return Swap{i, j, other.direction};
-      }
-    }
-  }
-  return std::nullopt;
+// The first swap that stands in board order (right, then down), as the bot's search lists them.
+std::optional<app::BotSwap> FindStandingSwap(const Board& board) {
+  std::vector<app::BotSwap> swaps = app::StandingSwaps(board);
+  if (swaps.empty()) return std::nullopt;
+  return swaps.front();
 }
 
 // A board left without a move gets new colours at once, so that each iteration is one move
@@ -347,7 +298,7 @@ void MoveWithCascade(benchmark::State& state) {
     board.moveLeft = 100;
     board.target1Left = board.target2Left = board.target3Left = board.target4Left = 1'000'000;
     shuffles += ReshuffleUntilAMoveExists(board);
-    std::optional<Swap> swap = FindStandingSwap(board);
+    std::optional<app::BotSwap> swap = FindStandingSwap(board);
     game::QueueSwap(board, swap->i, swap->j, swap->direction);
     std::optional<int64_t> stepped = StepUntilSettled(*play.world, board);
     if (!stepped) {
