@@ -54,11 +54,7 @@ void Put(game::Board& board, const PlayOperation& op) {
 void Refuse(PlaySession& session, const PlayOperation& op, const ScriptContext& context, const char* opName,
             const std::string& reason) {
   if (context.err) std::fprintf(context.err, "crumblix-sim play: line %d: %s\n", op.line, reason.c_str());
-  session.Record({{"event", "refused"},
-                  {"frame", engine::Time::frameCount()},
-                  {"line", op.line},
-                  {"op", opName},
-                  {"reason", reason}});
+  session.RecordRefused(opName, reason, {{"line", op.line}});
 }
 
 void RefuseBooster(PlaySession& session, const PlayOperation& op, const ScriptContext& context,

@@ -71,4 +71,12 @@ void PlaySession::Record(nlohmann::ordered_json entry) {
   if (trace_) events_.push_back(std::move(entry));
 }
 
+void PlaySession::RecordRefused(std::string_view op, const std::string& reason,
+                                nlohmann::ordered_json details) {
+  nlohmann::ordered_json entry = {{"event", "refused"}, {"frame", engine::Time::frameCount()}, {"op", op}};
+  for (auto& [key, value] : details.items()) entry[key] = value;
+  entry["reason"] = reason;
+  Record(std::move(entry));
+}
+
 }  // namespace app

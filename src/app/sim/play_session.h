@@ -43,6 +43,8 @@ class PlaySession {
   bool tracing() const { return trace_; }
   // Adds an entry of the sim's own to the trace (when tracing).
   void Record(nlohmann::ordered_json entry);
+  // A "refused" entry: what was asked (`details`, e.g. the script line) and why it was not done.
+  void RecordRefused(std::string_view op, const std::string& reason, nlohmann::ordered_json details);
   const nlohmann::ordered_json& events() const { return events_; }
 
  private:

@@ -32,11 +32,7 @@ void ChooseStartBoosters(PlaySession& session, const std::vector<game::BOOSTER_T
     if (game::BoosterStock(game::TheGameData(), type) < 1) {
       std::string reason = fmt::format("start booster {} refused: no stock", game::ToName(type));
       if (err) std::fprintf(err, "crumblix-sim play: %s\n", reason.c_str());
-      session.Record({{"event", "refused"},
-                      {"frame", engine::Time::frameCount()},
-                      {"op", "begin"},
-                      {"booster", game::ToName(type)},
-                      {"reason", reason}});
+      session.RecordRefused("begin", reason, {{"booster", game::ToName(type)}});
       continue;
     }
     if (type == game::BOOSTER_TYPE::BEGIN_FIVE_MOVES) configure.beginFiveMoves = true;
