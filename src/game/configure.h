@@ -252,7 +252,7 @@ class Configure {
   static std::string Cake(std::string_view name);
 
   // The template of a piece of this kind, "" for NONE and the placeholders.
-  static std::string ItemResource(ITEM_TYPE kind);
+  static const std::string& ItemResource(ITEM_TYPE kind);
   // The template of a waffle or cage, "" for NONE.
   static std::string WaffleResource(WAFFLE_TYPE type);
   static std::string CageResource(CAGE_TYPE type);

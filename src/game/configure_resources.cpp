@@ -1,6 +1,7 @@
 #include "game/configure.h"
 
 #include <string>
+#include <vector>
 
 #include "game/item_kinds.h"
 
@@ -322,20 +323,37 @@ std::string Configure::Cake(std::string_view name) {
   return "Cakes/" + std::string(name);
 }
 
-std::string Configure::ItemResource(ITEM_TYPE kind) {
+namespace {
+
+std::string ItemResourceOf(ITEM_TYPE kind) {
   int32_t color = ColorOfKind(kind);
   if (IsCookie(kind)) return CookieName(color, "");
   if (IsColumnBreaker(kind)) return CookieName(color, "_column_breaker");
   if (IsRowBreaker(kind)) return CookieName(color, "_row_breaker");
   if (IsBombBreaker(kind)) return CookieName(color, "_bomb_breaker");
   if (IsXBreaker(kind)) return CookieName(color, "_x_breaker");
-  if (IsRainbow(kind)) return CookieRainbow();
-  if (IsMarshmallow(kind)) return Marshmallow();
+  if (IsRainbow(kind)) return Configure::CookieRainbow();
+  if (IsMarshmallow(kind)) return Configure::Marshmallow();
   if (IsGingerbread(kind)) return Numbered("gingerbread_", color, kCookieColorCount);
   if (IsChocolate(kind)) return Numbered("chocolate_", ChocolateLayers(kind), 6);
   if (IsRockCandy(kind)) return Numbered("rock_candy_", color, kCookieColorCount);
-  if (IsCollectible(kind)) return Collectible(color);
+  if (IsCollectible(kind)) return Configure::Collectible(color);
   return {};
+}
+
+}  // namespace
+
+// Asked for every piece that is made: the names are worked out once.
+const std::string& Configure::ItemResource(ITEM_TYPE kind) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int32_t k = 0; k <= static_cast<int32_t>(ITEM_TYPE::COLLECTIBLE_20); ++k)
+      all.push_back(ItemResourceOf(static_cast<ITEM_TYPE>(k)));
+    return all;
+  }();
+  static const std::string none;
+  auto at = static_cast<size_t>(kind);
+  return at < names.size() ? names[at] : none;
 }
 
 std::string Configure::WaffleResource(WAFFLE_TYPE type) {

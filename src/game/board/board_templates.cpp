@@ -27,41 +27,56 @@ std::string LastPart(const std::string& name) {
   return name.substr(name.rfind('/') + 1);
 }
 
-GameObject* WithSprite(const std::string& templateName, Transform* parent, Vector2 size, int order) {
-  GameObject* object = GameObject::Create(LastPart(templateName), parent);
+// What a template's copies are made of; the names are worked out once, when it is registered,
+// as pieces are made by the hundred in every level.
+struct SpriteLook {
+  SpriteLook(const std::string& templateName, Vector2 spriteSize, int sortingOrder)
+      : objectName(LastPart(templateName)),
+        picture(PictureForTemplate(templateName)),
+        size(spriteSize),
+        order(sortingOrder) {}
+  std::string objectName;
+  std::string picture;
+  Vector2 size;
+  int order;
+};
+
+GameObject* WithSprite(const SpriteLook& look, Transform* parent) {
+  GameObject* object = GameObject::Create(look.objectName, parent);
   auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = PictureForTemplate(templateName);
-  renderer->size = size;
-  renderer->sortingOrder = order;
+  renderer->sprite = look.picture;
+  renderer->size = look.size;
+  renderer->sortingOrder = look.order;
   return object;
 }
 
 template <class... Parts>
 void Register(const std::string& name, Vector2 size, int order) {
-  engine::Resources::RegisterTemplate(name, [name, size, order](Transform* parent) {
-    GameObject* object = WithSprite(name, parent, size, order);
+  engine::Resources::RegisterTemplate(name, [look = SpriteLook(name, size, order)](Transform* parent) {
+    GameObject* object = WithSprite(look, parent);
     (object->AddComponent<Parts>(), ...);
     return object;
   });
 }
 
 void RegisterPiece(const std::string& name) {
-  engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
-    using namespace board_layers;
-    GameObject* object = WithSprite(name, parent, {kPieceSize, kPieceSize}, kItemOrder);
-    // Pieces show only over the board's cells: new ones fall in unseen from above the board.
-    object->GetComponent<engine::SpriteRenderer>()->maskInteraction =
-        engine::SpriteMaskInteraction::VisibleInsideMask;
-    object->AddComponent<Item>();
-    object->AddComponent<engine::BoxCollider2D>()->size = {kCellSize, kCellSize};
-    return object;
-  });
+  using namespace board_layers;
+  engine::Resources::RegisterTemplate(
+      name, [look = SpriteLook(name, {kPieceSize, kPieceSize}, kItemOrder)](Transform* parent) {
+        GameObject* object = WithSprite(look, parent);
+        // Pieces show only over the board's cells: new ones fall in unseen from above the board.
+        object->GetComponent<engine::SpriteRenderer>()->maskInteraction =
+            engine::SpriteMaskInteraction::VisibleInsideMask;
+        object->AddComponent<Item>();
+        object->AddComponent<engine::BoxCollider2D>()->size = {kCellSize, kCellSize};
+        return object;
+      });
 }
 
 // Nodes group a cell's objects and show nothing.
 void RegisterNode(const std::string& name) {
-  engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
-    GameObject* object = GameObject::Create(LastPart(name), parent);
+  engine::Resources::RegisterTemplate(name, [objectName = LastPart(name)](Transform* parent) {
+    GameObject* object = GameObject::Create(objectName, parent);
     object->AddComponent<Node>();
     return object;
   });
@@ -69,8 +84,8 @@ void RegisterNode(const std::string& name) {
 
 // A cell's mask: the one-cell window through which its pieces show.
 void RegisterMask(const std::string& name) {
-  engine::Resources::RegisterTemplate(name, [name](Transform* parent) {
-    GameObject* object = GameObject::Create(LastPart(name), parent);
+  engine::Resources::RegisterTemplate(name, [objectName = LastPart(name)](Transform* parent) {
+    GameObject* object = GameObject::Create(objectName, parent);
     object->AddComponent<engine::SpriteMask>()->size = {board_layers::kCellSize, board_layers::kCellSize};
     return object;
   });

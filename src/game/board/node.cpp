@@ -98,7 +98,7 @@ void Node::GenerateRandomRockCandy() {
 }
 
 void Node::InstantiateItem(ITEM_TYPE type) {
-  std::string resource = Configure::ItemResource(type);
+  const std::string& resource = Configure::ItemResource(type);
   if (resource.empty()) return;
   engine::GameObject* object = engine::Resources::Instantiate(resource, &transform());
   if (!object) return;
