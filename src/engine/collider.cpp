@@ -9,16 +9,16 @@
 namespace engine {
 
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
-  Vector3 center = transform().position();
-  Vector3 scale = transform().lossyScale();
+  Vector3 center, scale;
+  transform().WorldPlacement(center, scale);
   float halfW = std::abs(size.x * scale.x) / 2, halfH = std::abs(size.y * scale.y) / 2;
   float cx = center.x + offset.x * scale.x, cy = center.y + offset.y * scale.y;
   return std::abs(world.x - cx) <= halfW && std::abs(world.y - cy) <= halfH;
 }
 
 bool CircleCollider2D::OverlapPoint(Vector2 world) const {
-  Vector3 center = transform().position();
-  Vector3 scale = transform().lossyScale();
+  Vector3 center, scale;
+  transform().WorldPlacement(center, scale);
   float r = radius * std::max(std::abs(scale.x), std::abs(scale.y));
   float dx = world.x - (center.x + offset.x * scale.x), dy = world.y - (center.y + offset.y * scale.y);
   return dx * dx + dy * dy <= r * r;
@@ -29,7 +29,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) {
   for (const auto& object : World::Current().objects()) {
     if (object->isDestroyed() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
-      auto* collider = dynamic_cast<Collider2D*>(component.get());
+      auto* collider = ComponentAs<Collider2D>(component.get());
       if (collider && collider->enabled() && collider->OverlapPoint(world)) hits.push_back(collider);
     }
   }

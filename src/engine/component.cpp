@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+int componentClassCount = 0;
+}
+
+int NextComponentClassId() {
+  return ++componentClassCount;
+}
+
 Component::~Component() = default;
 
 Transform& Component::transform() const {
@@ -19,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (value && World::Exists()) World::Current().NoteStartsMayBeDue();
   if (!awoken_ || !gameObject_->activeInHierarchy() || destroyed_) return;
   if (value && !enabledHookCalled_) {
     enabledHookCalled_ = true;
@@ -27,6 +36,13 @@ void Component::SetEnabled(bool value) {
     enabledHookCalled_ = false;
     Guarded(this, "OnDisable", [this] { OnDisable(); });
   }
+}
+
+void Component::SetUpdating(bool updating) {
+  if (updating_ == updating) return;
+  updating_ = updating;
+  // Before registration the world reads the flag itself.
+  if (creationOrder_ != 0 && hasUpdate_ && World::Exists()) World::Current().SetUpdating(this, updating);
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {

@@ -14,7 +14,9 @@ bool GameObject::ComputeActiveInHierarchy() const {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+  bool wasActive = activeInHierarchy_;
   activeInHierarchy_ = ComputeActiveInHierarchy();
+  if (!wasActive && activeInHierarchy_ && World::Exists()) World::Current().NoteStartsMayBeDue();
   for (const auto& component : components_) component->objectActive_ = activeInHierarchy_;
   for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
@@ -37,6 +39,7 @@ void GameObject::PropagateActivation(bool nowActive) {
     if (nowActive) {
       if (!component->awoken_) {
         component->awoken_ = true;
+        World::Current().NoteStartsMayBeDue();
         Guarded(component, "Awake", [component] { component->Awake(); });
       }
       if (component->enabled_ && !component->enabledHookCalled_ && !component->destroyed_ &&
@@ -70,10 +73,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->objectActive_ = activeInHierarchy_;
+  // Most objects carry a few components: room for them at once spares the list's regrowth.
+  if (components_.empty()) components_.reserve(4);
   components_.push_back(std::move(component));
   World::Current().RegisterComponent(raw);
   if (activeInHierarchy()) {
     raw->awoken_ = true;
+    World::Current().NoteStartsMayBeDue();
     Guarded(raw, "Awake", [raw] { raw->Awake(); });
     if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy() && !raw->enabledHookCalled_) {
       raw->enabledHookCalled_ = true;

@@ -41,6 +41,7 @@ class GameObject : public Object {
     using Hook = void (Component::*)();
     raw->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
     raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
+    raw->classId_ = ComponentClassId<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -48,7 +49,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) return match;
+      if (auto* match = ComponentAs<T>(component.get()); match && !component->destroyed_) return match;
     }
     return nullptr;
   }
@@ -106,7 +107,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_)
+      if (auto* match = ComponentAs<T>(component.get()); match && !component->destroyed_)
         found.push_back(match);
     }
     for (Transform* child : transform_.children())
@@ -118,6 +119,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  bool retired_ = false;  // its destruction hooks ran; freed at the end of the frame
   int sceneHandle_ = 0;
   uint64_t creationOrder_ = 0;
 };

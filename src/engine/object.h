@@ -1,14 +1,60 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 namespace engine {
 
-// Shared liveness record of an engine object. References that outlive a frame hold it,
-// so a destroyed object reads as "gone" instead of leaving a dangling pointer.
+// Liveness record of an engine object, shared by the object and every reference to it, so a
+// destroyed object reads as "gone" instead of leaving a dangling pointer. Engine objects live on
+// the main thread only, so the holders are counted without atomics; freed records are recycled.
 struct ObjectLife {
   bool alive = true;
+  uint32_t holders = 0;
+  ObjectLife* nextFree = nullptr;  // link in the list of recycled records
+
+  static ObjectLife* Acquire();
+  static void Recycle(ObjectLife* life);
+};
+
+// One counted hold on a liveness record; empty when default-made.
+class LifeLink {
+ public:
+  LifeLink() = default;
+  explicit LifeLink(ObjectLife* life) : life_(life) { Hold(); }
+  LifeLink(const LifeLink& other) : life_(other.life_) { Hold(); }
+  LifeLink(LifeLink&& other) noexcept : life_(other.life_) { other.life_ = nullptr; }
+  LifeLink& operator=(const LifeLink& other) {
+    if (life_ != other.life_) {
+      Drop();
+      life_ = other.life_;
+      Hold();
+    }
+    return *this;
+  }
+  LifeLink& operator=(LifeLink&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      life_ = other.life_;
+      other.life_ = nullptr;
+    }
+    return *this;
+  }
+  ~LifeLink() { Drop(); }
+
+  bool alive() const { return life_ && life_->alive; }
+  explicit operator bool() const { return life_ != nullptr; }
+  ObjectLife* record() const { return life_; }
+
+ private:
+  void Hold() {
+    if (life_) ++life_->holders;
+  }
+  void Drop() {
+    if (life_ && --life_->holders == 0) ObjectLife::Recycle(life_);
+    life_ = nullptr;
+  }
+
+  ObjectLife* life_ = nullptr;
 };
 
 // Base of scene objects and components: a unique instance id and a liveness record.
@@ -20,15 +66,15 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   int64_t GetInstanceID() const { return instanceId_; }
-  const std::shared_ptr<ObjectLife>& life() const { return life_; }
+  const LifeLink& life() const { return life_; }
 
  private:
   int64_t instanceId_;
-  std::shared_ptr<ObjectLife> life_;
+  LifeLink life_;
 };
 
 // A checked reference to an engine object: reads as null once the object is freed.
-// Hold one wherever a pointer must survive into later frames.
+// Hold one wherever a pointer must survive into later frames (on the main thread).
 template <class T>
 class Ref {
  public:
@@ -38,7 +84,7 @@ class Ref {
     if (object) life_ = object->life();
   }
 
-  T* get() const { return life_ && life_->alive ? object_ : nullptr; }
+  T* get() const { return life_.alive() ? object_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -52,7 +98,7 @@ class Ref {
 
  private:
   T* object_ = nullptr;
-  std::shared_ptr<ObjectLife> life_;
+  LifeLink life_;
 };
 
 }  // namespace engine

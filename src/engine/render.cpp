@@ -10,16 +10,16 @@ Canvas* UIElement::canvas() const {
 }
 
 Rect UIElement::CanvasRect() const {
-  Vector3 center = transform().position();
+  Vector3 center, scale;
+  transform().WorldPlacement(center, scale);
   if (Canvas* root = canvas()) center -= root->transform().position();
-  Vector3 scale = transform().lossyScale();
   float w = size.x * scale.x, h = size.y * scale.y;
   return {center.x - w / 2, center.y - h / 2, w, h};
 }
 
 Rect SpriteMask::WorldRect() const {
-  Vector3 center = transform().position();
-  Vector3 scale = transform().lossyScale();
+  Vector3 center, scale;
+  transform().WorldPlacement(center, scale);
   float w = size.x * scale.x, h = size.y * scale.y;
   return {center.x - w / 2, center.y - h / 2, w, h};
 }
@@ -84,7 +84,7 @@ void CollectElements(Transform& node, std::vector<UIElement*>& out) {
   GameObject* object = node.gameObject();
   if (!object->activeSelf() || object->isDestroyed()) return;
   for (const auto& component : object->components()) {
-    if (auto* element = dynamic_cast<UIElement*>(component.get()); element && element->enabled())
+    if (auto* element = ComponentAs<UIElement>(component.get()); element && element->enabled())
       out.push_back(element);
   }
   for (Transform* child : node.children()) {
@@ -113,7 +113,7 @@ std::vector<SpriteRenderer*> SpritesInDrawOrder() {
   for (const auto& object : World::Current().objects()) {
     if (object->isDestroyed() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
-      if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get()); sprite && sprite->enabled())
+      if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()); sprite && sprite->enabled())
         sprites.push_back(sprite);
     }
   }

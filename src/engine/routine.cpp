@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/block_pool.h"
 #include "engine/debug.h"
 #include "engine/routine_scheduler.h"
 #include "engine/time.h"
@@ -19,6 +20,14 @@ Routine::WaitAwaiter Register(RoutineEntry* entry, WaitKind kind, int64_t wakeTi
   return {entry};
 }
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  return TakeBlock(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  GiveBackBlock(frame, size);
+}
 
 void Routine::WaitAwaiter::await_suspend(Handle handle) noexcept {
   entry->leaf = handle;

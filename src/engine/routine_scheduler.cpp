@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/block_pool.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -10,10 +11,10 @@ namespace engine {
 
 Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.valid()) return {};
-  auto entry = std::make_shared<RoutineEntry>();
+  auto entry = std::allocate_shared<RoutineEntry>(RecyclingAllocator<RoutineEntry>());
   entry->order = nextOrder_++;
   entry->owner = owner;
-  entry->ownerLife = owner ? owner->life() : nullptr;
+  entry->ownerLife = owner ? owner->life() : LifeLink();
   entry->root = std::move(routine);
   entry->root.handle_.promise().entry = entry.get();
   entry->leaf = entry->root.handle_;
@@ -47,7 +48,7 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
 
 bool RoutineScheduler::IsDue(RoutineEntry& entry) const {
   if (entry.done || entry.stopped || entry.running) return false;
-  if (!entry.ownerLife || !entry.ownerLife->alive) return false;
+  if (!entry.ownerLife.alive()) return false;
   if (Time::frameCount() <= entry.registeredFrame) return false;
   switch (entry.wait) {
     case WaitKind::NextFrame:
@@ -82,7 +83,7 @@ size_t RoutineScheduler::ResumeDue() {
   size_t resumed = 0;
   for (auto& entry : due_) {
     // A routine resumed earlier in this pass may have stopped this one.
-    if (!entry->stopped && !entry->done && entry->ownerLife->alive) {
+    if (!entry->stopped && !entry->done && entry->ownerLife.alive()) {
       Resume(*entry);
       ++resumed;
     }
@@ -95,8 +96,7 @@ size_t RoutineScheduler::ResumeDue() {
 size_t RoutineScheduler::ResumeEndOfFrame() {
   due_.clear();
   for (auto& entry : entries_) {
-    if (entry->wait == WaitKind::EndOfFrame && !entry->done && !entry->stopped && entry->ownerLife &&
-        entry->ownerLife->alive)
+    if (entry->wait == WaitKind::EndOfFrame && !entry->done && !entry->stopped && entry->ownerLife.alive())
       due_.push_back(entry);
   }
   size_t resumed = 0;
@@ -114,7 +114,7 @@ size_t RoutineScheduler::ResumeEndOfFrame() {
 namespace {
 
 bool Waiting(const RoutineEntry& entry) {
-  return !entry.done && !entry.stopped && entry.ownerLife && entry.ownerLife->alive;
+  return !entry.done && !entry.stopped && entry.ownerLife.alive();
 }
 
 // Whole steps from `now` until `wake` is reached, at least one.
@@ -149,15 +149,14 @@ std::optional<int64_t> RoutineScheduler::FramesUntilDue() const {
 }
 
 void RoutineScheduler::Sweep() {
-  bool anyDeadOwner = std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) {
-    return !entry->ownerLife || !entry->ownerLife->alive;
-  });
+  bool anyDeadOwner = std::any_of(entries_.begin(), entries_.end(),
+                                  [](const auto& entry) { return !entry->ownerLife.alive(); });
   if (!needsSweep_ && !anyDeadOwner) return;
   needsSweep_ = false;
   // Entries still running (a routine that stopped itself) are freed on a later sweep.
-  std::vector<std::shared_ptr<RoutineEntry>> finished;
+  std::vector<std::shared_ptr<RoutineEntry>> finished = std::move(finishedScratch_);  // keeps its memory
   auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& entry) {
-    bool over = entry->done || entry->stopped || !entry->ownerLife || !entry->ownerLife->alive;
+    bool over = entry->done || entry->stopped || !entry->ownerLife.alive();
     return !over || entry->running;
   });
   for (auto it = keep; it != entries_.end(); ++it) {
@@ -167,6 +166,8 @@ void RoutineScheduler::Sweep() {
   entries_.erase(keep, entries_.end());
   // Destroying a routine frame can run destructors that start or stop routines.
   for (auto& entry : finished) entry->root = Routine();
+  finished.clear();
+  finishedScratch_ = std::move(finished);
 }
 
 }  // namespace engine

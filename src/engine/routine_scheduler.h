@@ -19,7 +19,7 @@ enum class WaitKind { None, NextFrame, EndOfFrame, ScaledSeconds, RealtimeSecond
 struct RoutineEntry {
   uint64_t order = 0;  // start order, ties of equal wake time resume in this order
   Component* owner = nullptr;
-  std::shared_ptr<ObjectLife> ownerLife;
+  LifeLink ownerLife;
   Routine root;
   std::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;
@@ -58,6 +58,7 @@ class RoutineScheduler {
 
   std::vector<std::shared_ptr<RoutineEntry>> entries_;
   std::vector<std::shared_ptr<RoutineEntry>> due_;
+  std::vector<std::shared_ptr<RoutineEntry>> finishedScratch_;  // spare memory for Sweep
   uint64_t nextOrder_ = 1;
   bool needsSweep_ = false;
 };

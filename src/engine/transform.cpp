@@ -44,7 +44,9 @@ void Transform::SetAsFirstSibling() {
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition;
-  return parent_->position() + parent_->lossyScale().Scaled(localPosition);
+  Vector3 parentPosition, parentScale;
+  parent_->WorldPlacement(parentPosition, parentScale);
+  return parentPosition + parentScale.Scaled(localPosition);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -52,13 +54,26 @@ Vector3 Transform::lossyScale() const {
   return parent_->lossyScale().Scaled(localScale);
 }
 
+// Both in one walk up the chain, by the same operations as position() and lossyScale().
+void Transform::WorldPlacement(Vector3& position, Vector3& scale) const {
+  if (!parent_) {
+    position = localPosition;
+    scale = localScale;
+    return;
+  }
+  parent_->WorldPlacement(position, scale);
+  position = position + scale.Scaled(localPosition);
+  scale = scale.Scaled(localScale);
+}
+
 void Transform::SetPosition(Vector3 world) {
   if (!parent_) {
     localPosition = world;
     return;
   }
-  Vector3 parentScale = parent_->lossyScale();
-  Vector3 offset = world - parent_->position();
+  Vector3 parentPosition, parentScale;
+  parent_->WorldPlacement(parentPosition, parentScale);
+  Vector3 offset = world - parentPosition;
   auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   localPosition = {divide(offset.x, parentScale.x), divide(offset.y, parentScale.y),
                    divide(offset.z, parentScale.z)};

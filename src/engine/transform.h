@@ -33,6 +33,8 @@ class Transform {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 lossyScale() const;
+  // position() and lossyScale() together, in one walk up the parents.
+  void WorldPlacement(Vector3& position, Vector3& scale) const;
   bool IsChildOf(const Transform* ancestor) const;
 
   void SetParent(Transform* newParent, bool worldPositionStays = true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/block_pool.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -15,7 +16,7 @@ namespace engine {
 struct TweenState {
   std::unique_ptr<TweenTrack> track;
   const GameObject* target = nullptr;  // killed with this object
-  std::shared_ptr<ObjectLife> guard;   // life of what the track writes to; null: nothing to guard
+  LifeLink guard;                      // life of what the track writes to; null: nothing to guard
   int64_t durationTicks = 0;
   int64_t delayTicks = 0;
   int64_t elapsedTicks = 0;
@@ -57,7 +58,7 @@ void Fire(std::function<void()>& slot) {
 }
 
 bool GuardAlive(const TweenState& s) {
-  return !s.guard || s.guard->alive;
+  return !s.guard || s.guard.alive();
 }
 
 // Callbacks and the track are only freed by the manager's sweep, never while one may be running.
@@ -276,7 +277,7 @@ void TweenManager::Advance() {
   // Nothing erases from tweens_ during the pass (kills only mark), so references stay valid.
   for (size_t i = 0; i < count; ++i) AdvanceOne(*tweens_[i]);
   advancing_ = false;
-  std::vector<std::shared_ptr<TweenState>> ended;
+  std::vector<std::shared_ptr<TweenState>> ended = std::move(endedScratch_);  // keeps its memory
   std::erase_if(tweens_, [&](const std::shared_ptr<TweenState>& state) {
     if (state->active) return false;
     ended.push_back(state);
@@ -286,6 +287,8 @@ void TweenManager::Advance() {
   added_.clear();
   // Freed once the list is settled: a freed capture's destructor may itself make a tween.
   for (auto& state : ended) Release(*state);
+  ended.clear();
+  endedScratch_ = std::move(ended);
 }
 
 int TweenManager::KillTarget(const GameObject* target, bool complete) {
@@ -342,7 +345,7 @@ class CallTrack final : public TweenTrack {
 
 Tween Custom(Object* owner, std::unique_ptr<TweenTrack> track, float duration) {
   if (!World::Exists() || !track) return {};
-  auto state = std::make_shared<TweenState>();
+  auto state = std::allocate_shared<TweenState>(RecyclingAllocator<TweenState>());
   state->track = std::move(track);
   state->target = TargetOf(owner);
   if (owner) state->guard = owner->life();

@@ -122,7 +122,8 @@ class TweenManager {
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;
-  std::vector<std::shared_ptr<TweenState>> added_;  // created during Advance, joined after it
+  std::vector<std::shared_ptr<TweenState>> added_;         // created during Advance, joined after it
+  std::vector<std::shared_ptr<TweenState>> endedScratch_;  // spare memory for Advance
   bool advancing_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/component.h"
 #include "engine/debug.h"
@@ -30,6 +29,7 @@ World::~World() {
   for (auto& object : objects_) object->destroyed_ = true;
   tweens_->KillAll();
   objects_.clear();
+  objectOrders_.clear();
   currentWorld = previous_;
 }
 
@@ -125,6 +125,7 @@ GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
   active_ = true;
   object->creationOrder_ = nextCreationOrder_++;
   object->sceneHandle_ = activeSceneHandle_;
+  objectOrders_.push_back(object->creationOrder_);
   objects_.push_back(std::move(object));
   return objects_.back().get();
 }
@@ -132,16 +133,22 @@ GameObject* World::AdoptObject(std::unique_ptr<GameObject> object) {
 void World::RegisterComponent(Component* component) {
   active_ = true;
   component->creationOrder_ = nextCreationOrder_++;
-  components_.push_back(component);
-  if (component->hasFixedUpdate_) fixedUpdaters_.push_back(component);
-  if (component->hasUpdate_) updaters_.push_back(component);
+  ComponentSlot slot{component->creationOrder_, component};
+  components_.push_back(slot);
+  if (component->hasFixedUpdate_) fixedUpdaters_.push_back(slot);
+  if (component->hasUpdate_ && component->updating_) updaters_.push_back(slot);
   pendingStarts_.push_back(component);
+  startsMayBeDue_ = true;
 }
 
 void World::RunStarts() {
-  if (pendingStarts_.empty()) return;
+  // Components wait here until they are awake, active and enabled. Only a creation or a switch
+  // of activity or enabling can change that, so a frame after none of those skips the list.
+  if (pendingStarts_.empty() || !startsMayBeDue_) return;
+  startsMayBeDue_ = false;
   // Start may create components; those wait for the next frame.
-  std::vector<Component*> batch;
+  // The batch keeps the spare list's memory; a Start that runs a nested frame gets a fresh one.
+  std::vector<Component*> batch = std::move(startBatch_);
   batch.swap(pendingStarts_);
   for (Component* component : batch) {
     if (component->destroyed_) continue;
@@ -153,6 +160,8 @@ void World::RunStarts() {
     active_ = true;
     Guarded(component, "Start", [component] { component->Start(); });
   }
+  batch.clear();
+  startBatch_ = std::move(batch);
 }
 
 // Component::isActiveAndEnabled from the component's own fields: the two passes over every
@@ -164,16 +173,33 @@ inline bool World::TakesFrameHooks(const Component* component) {
 
 void World::RunUpdates() {
   // Components made during a pass wait for the next frame's.
+  uint64_t madeBefore = nextCreationOrder_;
   size_t count = fixedUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = fixedUpdaters_[i];
+    Component* component = fixedUpdaters_[i].component;
     if (TakesFrameHooks(component))
       Guarded(component, "FixedUpdate", [component] { component->FixedUpdate(); });
   }
-  count = updaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = updaters_[i];
+  // The cursor follows entries added or removed during the pass (SetUpdating).
+  for (updateCursor_ = 0; updateCursor_ < updaters_.size();) {
+    ComponentSlot slot = updaters_[updateCursor_++];
+    if (slot.order >= madeBefore) break;  // the list is in creation order: only newer ones follow
+    Component* component = slot.component;
     if (TakesFrameHooks(component)) Guarded(component, "Update", [component] { component->Update(); });
+  }
+}
+
+void World::SetUpdating(Component* component, bool updating) {
+  auto at = std::lower_bound(updaters_.begin(), updaters_.end(), component->creationOrder_,
+                             [](const ComponentSlot& slot, uint64_t order) { return slot.order < order; });
+  size_t position = static_cast<size_t>(at - updaters_.begin());
+  bool listed = at != updaters_.end() && at->component == component;
+  if (updating && !listed) {
+    updaters_.insert(at, ComponentSlot{component->creationOrder_, component});
+    if (position < updateCursor_) ++updateCursor_;
+  } else if (!updating && listed) {
+    updaters_.erase(at);
+    if (position < updateCursor_) --updateCursor_;
   }
 }
 
@@ -204,51 +230,127 @@ void World::RunDestructions() {
   // Hooks run first (OnDestroy may destroy more, so loop); memory is freed only when no pass
   // over the object lists is running, so a destruction requested from a hook never frees
   // something a loop still holds.
+  // The batches trade memory with the request lists, so that neither allocates every frame.
+  std::vector<Component*> components = std::move(componentBatch_);
+  std::vector<GameObject*> objects = std::move(objectBatch_);
   while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
-    std::vector<Component*> components;
+    components.clear();
     components.swap(componentsToDestroy_);
     for (Component* component : components) {
       if (component->gameObject_->destroyed_) continue;  // goes with its object
-      if (retiredComponents_.insert(component).second) RetireComponent(*component);
+      RetireComponent(*component);
     }
-    std::vector<GameObject*> objects;
+    objects.clear();
     objects.swap(objectsToDestroy_);
-    for (GameObject* object : objects) RetireObject(*object, retiredObjects_, retiredComponents_);
+    for (GameObject* object : objects) RetireObject(*object);
   }
+  components.clear();
+  objects.clear();
+  componentBatch_ = std::move(components);
+  objectBatch_ = std::move(objects);
   if (busy_ == 0) FreeRetired();
+}
+
+namespace {
+
+// The positions (ascending) in a list kept in creation order of the entries whose creation
+// orders are in `gone` (ascending; it may hold orders the list lacks). Binary searches over the
+// list's own orders find them, so no object is read.
+template <class Entry, class OrderOf>
+void FindRetired(const std::vector<Entry>& list, const std::vector<uint64_t>& gone, OrderOf orderOf,
+                 std::vector<size_t>& positions) {
+  positions.clear();
+  auto earlier = [&](const Entry& entry, uint64_t order) { return orderOf(entry) < order; };
+  auto from = list.begin();
+  for (uint64_t order : gone) {
+    from = std::lower_bound(from, list.end(), order, earlier);
+    if (from == list.end()) break;
+    if (orderOf(*from) == order) positions.push_back(static_cast<size_t>(from - list.begin()));
+  }
+}
+
+// Removes the entries at `positions` (ascending), keeping the order of the others; each removed
+// entry is handed to `removed` first.
+template <class Entry, class Removed>
+void EraseAt(std::vector<Entry>& list, const std::vector<size_t>& positions, Removed removed) {
+  if (positions.empty()) return;
+  size_t write = positions.front();
+  size_t next = 0;
+  for (size_t read = write; read < list.size(); ++read) {
+    if (next < positions.size() && positions[next] == read) {
+      ++next;
+      removed(list[read]);
+      continue;
+    }
+    if (write != read) list[write] = std::move(list[read]);
+    ++write;
+  }
+  list.resize(write);
+}
+
+}  // namespace
+
+// Empties the slots of the retired components; the list is compacted only once at least half
+// of it is empty, so a frame's few destructions do not move the whole list.
+void World::ClearRetired(std::vector<ComponentSlot>& list, size_t& empty, const std::vector<uint64_t>& gone) {
+  std::vector<size_t>& positions = retiredPositions_;
+  FindRetired(
+      list, gone, [](const ComponentSlot& slot) { return slot.order; }, positions);
+  for (size_t position : positions) {
+    if (!list[position].component) continue;
+    list[position].component = nullptr;
+    ++empty;
+  }
+  if (empty * 2 < list.size()) return;
+  std::erase_if(list, [](const ComponentSlot& slot) { return !slot.component; });
+  empty = 0;
 }
 
 void World::FreeRetired() {
   if (retiredObjects_.empty() && retiredComponents_.empty()) return;
-  // Only destroyed entries can be retired: the flag spares the set look-up for all the others.
-  auto doomed = [&](const Component* c) { return c->destroyed_ && retiredComponents_.count(c) > 0; };
-  auto doomedObject = [&](const GameObject* o) { return o->destroyed_ && retiredObjects_.count(o) > 0; };
-  std::erase_if(components_, doomed);
-  std::erase_if(fixedUpdaters_, doomed);
-  std::erase_if(updaters_, doomed);
-  std::erase_if(pendingStarts_, doomed);
+  std::vector<size_t>& positions = retiredPositions_;
+  std::vector<uint64_t>& gone = retiredOrders_;
+  gone.clear();
+  for (const Component* component : retiredComponents_) gone.push_back(component->creationOrder_);
+  std::sort(gone.begin(), gone.end());
+  ClearRetired(components_, emptyComponentSlots_, gone);
+  ClearRetired(fixedUpdaters_, emptyFixedUpdaterSlots_, gone);
+  ClearRetired(updaters_, emptyUpdaterSlots_, gone);
+  std::erase_if(pendingStarts_, [](const Component* c) { return c->retired_; });
   // Only the objects that lose a component, or their place under a surviving parent, change.
-  std::unordered_set<GameObject*> owners;
+  std::vector<GameObject*> owners;
   for (const Component* component : retiredComponents_) {
-    if (component->gameObject_ && !doomedObject(component->gameObject_))
-      owners.insert(component->gameObject_);
+    if (component->gameObject_ && !component->gameObject_->retired_) owners.push_back(component->gameObject_);
   }
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
   for (GameObject* owner : owners) {
-    std::erase_if(owner->components_, [&](const auto& c) { return doomed(c.get()); });
+    std::erase_if(owner->components_, [](const auto& c) { return c->retired_; });
   }
-  for (const GameObject* retired : retiredObjects_) {
-    // The set holds the world's own objects; it is const only for the look-ups.
-    auto* object = const_cast<GameObject*>(retired);
-    if (object->transform_.parent() && !doomedObject(object->transform_.parent()->gameObject()))
+  for (GameObject* object : retiredObjects_) {
+    if (object->transform_.parent() && !object->transform_.parent()->gameObject()->retired_)
       object->transform_.DetachFromParent();
   }
-  if (!retiredObjects_.empty())
-    std::erase_if(objects_, [&](const auto& object) { return doomedObject(object.get()); });
+  // Taken out of the list first and freed in list order once the list is whole again.
+  gone.clear();
+  for (const GameObject* object : retiredObjects_) gone.push_back(object->creationOrder_);
+  std::sort(gone.begin(), gone.end());
+  FindRetired(
+      objectOrders_, gone, [](uint64_t order) { return order; }, positions);
+  std::vector<std::unique_ptr<GameObject>> freed;
+  freed.reserve(positions.size());
+  EraseAt(objects_, positions,
+          [&](std::unique_ptr<GameObject>& object) { freed.push_back(std::move(object)); });
+  EraseAt(objectOrders_, positions, [](uint64_t) {});
   retiredObjects_.clear();
   retiredComponents_.clear();
+  for (auto& object : freed) object.reset();
 }
 
 void World::RetireComponent(Component& component) {
+  if (component.retired_) return;
+  component.retired_ = true;
+  retiredComponents_.push_back(&component);
   component.destroyed_ = true;
   if (component.enabledHookCalled_) {
     component.enabledHookCalled_ = false;
@@ -258,16 +360,15 @@ void World::RetireComponent(Component& component) {
   if (component.awoken_) Guarded(&component, "OnDestroy", [&component] { component.OnDestroy(); });
 }
 
-void World::RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
-                         std::unordered_set<const Component*>& doomedComponents) {
-  if (!doomedObjects.insert(&object).second) return;
+void World::RetireObject(GameObject& object) {
+  if (object.retired_) return;
+  object.retired_ = true;
+  retiredObjects_.push_back(&object);
   object.destroyed_ = true;
   // Children go first, then the object itself.
   std::vector<Transform*> children = object.transform_.children();
-  for (Transform* child : children) RetireObject(*child->gameObject(), doomedObjects, doomedComponents);
-  for (auto& component : object.components_) {
-    if (doomedComponents.insert(component.get()).second) RetireComponent(*component);
-  }
+  for (Transform* child : children) RetireObject(*child->gameObject());
+  for (auto& component : object.components_) RetireComponent(*component);
   tweens_->KillTarget(&object);
 }
 
@@ -291,7 +392,7 @@ void World::ForEachAwakeComponent(const std::function<void(Component&)>& action)
   ++busy_;
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = components_[i].component;
     if (component && component->awoken_ && !component->destroyed_)
       Guarded(component, "an application event", [&] { action(*component); });
   }

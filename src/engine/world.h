@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/routine_scheduler.h"
@@ -25,7 +24,8 @@ struct WorldOptions {
 // Owns every scene object and runs the frame. One frame, always in this order:
 //  1. frame-start hooks (queued input, main-thread posts)
 //  2. Start of components created since the last frame
-//  3. FixedUpdate, then Update of every active component, in creation order
+//  3. FixedUpdate, then Update of every active component (that has Update switched on, see
+//     Component::SetUpdating), in creation order
 //  4. routines whose wait is over (by wake time, then start order)
 //  5. tweens and their callbacks (creation order)
 //  6. end-of-frame waits
@@ -91,10 +91,14 @@ class World {
   // Internal to the engine: object and component registry.
   GameObject* AdoptObject(std::unique_ptr<GameObject> object);
   void RegisterComponent(Component* component);
+  // Adds the component to the Update pass or takes it out (Component::SetUpdating).
+  void SetUpdating(Component* component, bool updating);
   void MarkForDestruction(GameObject* object, float delay);
   void MarkForDestruction(Component* component);
   void RequestSceneLoad(std::function<void()> load) { pendingSceneLoad_ = std::move(load); }
   void DestroyAllExceptKept();
+  // A component may have become awake, active or enabled: the waiting Starts are looked at again.
+  void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
   void DestroyNow(GameObject* object);
   int activeSceneHandle() const { return activeSceneHandle_; }
   void SetActiveSceneHandle(int handle) { activeSceneHandle_ = handle; }
@@ -108,19 +112,35 @@ class World {
   void RunDestructions();
   void FreeRetired();
   void RetireComponent(Component& component);
-  void RetireObject(GameObject& object, std::unordered_set<const GameObject*>& doomedObjects,
-                    std::unordered_set<const Component*>& doomedComponents);
+  void RetireObject(GameObject& object);
   void ForEachAwakeComponent(const std::function<void(Component&)>& action);
 
   WorldOptions options_;
   World* previous_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;     // creation order; freed entries are null until compacted
-  std::vector<Component*> fixedUpdaters_;  // the ones of them overriding FixedUpdate, same order
-  std::vector<Component*> updaters_;       // the ones overriding Update
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<uint64_t> objectOrders_;                // their creation orders, for the searches
+  // A component with its creation order, so that lists in creation order are searched by order
+  // without reading the components.
+  struct ComponentSlot {
+    uint64_t order;
+    Component* component;
+  };
+  void ClearRetired(std::vector<ComponentSlot>& list, size_t& empty, const std::vector<uint64_t>& gone);
+  // In creation order; the slots of freed components are empty until enough are to compact.
+  std::vector<ComponentSlot> components_;
+  std::vector<ComponentSlot> fixedUpdaters_;  // the ones of them overriding FixedUpdate, same order
+  std::vector<ComponentSlot> updaters_;       // the ones overriding Update and updating
+  size_t updateCursor_ = 0;                   // the next entry of updaters_ the pass visits
+  size_t emptyComponentSlots_ = 0;
+  size_t emptyFixedUpdaterSlots_ = 0;
+  size_t emptyUpdaterSlots_ = 0;
   std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startBatch_;  // spare memory for RunStarts' batch
+  bool startsMayBeDue_ = false;
   std::vector<GameObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;
+  std::vector<GameObject*> objectBatch_;  // spare memory for RunDestructions
+  std::vector<Component*> componentBatch_;
   struct DelayedDestroy {
     int64_t dueTick;
     Ref<GameObject> object;
@@ -137,8 +157,11 @@ class World {
   bool active_ = true;  // something happened since the last frame began
   bool runningHooks_ = false;
   int busy_ = 0;  // passes over the object lists running; memory is freed only at 0
-  std::unordered_set<const GameObject*> retiredObjects_;
-  std::unordered_set<const Component*> retiredComponents_;
+  // Retired (hooks run, flag `retired_` set) and waiting to be freed, each at most once.
+  std::vector<GameObject*> retiredObjects_;
+  std::vector<Component*> retiredComponents_;
+  std::vector<uint64_t> retiredOrders_;  // scratch memory of FreeRetired
+  std::vector<size_t> retiredPositions_;
 };
 
 }  // namespace engine

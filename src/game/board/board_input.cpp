@@ -35,7 +35,7 @@ void Board::HandleTouch() {
       return;
     }
     if (pressed && pressed->Movable()) {
-      pressed->drag = true;
+      pressed->SetDrag(true);
       pressed->mousePostion = pointer;
       pressed->deltaPosition = engine::Vector3::zero();
       // A new move begins: the gingerbread may take its turn again.
@@ -44,7 +44,7 @@ void Board::HandleTouch() {
   }
   if (engine::Input::GetMouseButtonUp()) {
     if (Item* released = ItemUnderPointer(Item::GetMousePosition())) {
-      released->drag = false;
+      released->SetDrag(false);
       released->swapDirection = engine::Vector3::zero();
     }
   }

@@ -71,6 +71,15 @@ engine::Vector3 Item::GetMousePosition() {
   return camera ? camera->ScreenToWorldPoint(engine::Input::mousePosition()) : engine::Vector3::zero();
 }
 
+Item::Item() {
+  SetUpdating(false);  // until a drag begins
+}
+
+void Item::SetDrag(bool dragging) {
+  drag = dragging;
+  SetUpdating(dragging);
+}
+
 void Item::Update() {
   if (!board || board->lockSwap() || !drag) return;
   engine::Vector3 delta = mousePostion - GetMousePosition();

@@ -22,6 +22,10 @@ class Node;
 // it, swaps with a neighbour, falls and shrinks away; the board's counters record each animation.
 class Item : public engine::Component {
  public:
+  Item();
+  // Update has work only while a drag goes on, so the piece updates only meanwhile.
+  void SetDrag(bool dragging);
+
   std::shared_ptr<const PlatformItemsStorageSO> itemsStorage;
   // The board object is an ancestor of every piece, so it outlives the piece.
   Board* board = nullptr;
@@ -32,7 +36,7 @@ class Item : public engine::Component {
   ITEM_TYPE type = ITEM_TYPE::NONE;
   ITEM_TYPE next = ITEM_TYPE::NONE;  // kind created in this cell once this piece is gone
   BREAKER_EFFECT effect = BREAKER_EFFECT::NORMAL;
-  bool drag = false;
+  bool drag = false;  // a drag that began on this piece goes on; set it through SetDrag
   bool nextSound = true;
   bool destroying = false;
   bool dropping = false;

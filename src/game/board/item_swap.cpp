@@ -178,7 +178,7 @@ void Item::SwapItemBack() {
 }
 
 void Item::Reset() {
-  drag = false;
+  SetDrag(false);
   swapDirection = engine::Vector3::zero();
   neighborNode = nullptr;
   swapItem = nullptr;
