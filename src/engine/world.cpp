@@ -368,7 +368,8 @@ void World::RetireObject(GameObject& object) {
   // Children go first, then the object itself.
   std::vector<Transform*> children = object.transform_.children();
   for (Transform* child : children) RetireObject(*child->gameObject());
-  for (auto& component : object.components_) RetireComponent(*component);
+  // By index: an OnDestroy may add a component to its own dying object, which then goes too.
+  for (size_t k = 0; k < object.components_.size(); ++k) RetireComponent(*object.components_[k]);
   tweens_->KillTarget(&object);
 }
 

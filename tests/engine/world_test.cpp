@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST_F(WorldTest, RefsReadNullOnceTheObjectIsFreed) {
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(probe);
   EXPECT_EQ(world.liveObjectCount(), 0u);
+}
+
+// A component added by an OnDestroy to its own dying object goes with the object.
+class Rescuer : public Component {
+ public:
+  void OnDestroy() override {
+    journal->push_back("rescuer.OnDestroy");
+    for (int k = 0; k < 8; ++k) gameObject()->AddComponent<Probe>("late" + std::to_string(k));
+  }
+};
+
+TEST_F(WorldTest, ComponentsAddedWhileTheirObjectIsDestroyedGoWithIt) {
+  GameObject* doomed = GameObject::Create("doomed");
+  doomed->AddComponent<Rescuer>();
+  Ref<GameObject> ref = doomed;
+  GameObject::Destroy(doomed);
+  world.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(lines.front(), "rescuer.OnDestroy");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "late7.OnDestroy"), 1);
+  lines.clear();
+  world.Step();  // nothing of the object is left to run
+  EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(WorldTest, FindByNameAndPathSkipsInactiveObjects) {
