@@ -48,6 +48,27 @@ def tick():
     return svg
 
 
+def score_trophy():
+    """The objective bar's icon for a score to reach: a gold cup, unlike any piece."""
+    svg = Svg()
+    gold = svg.lin(0, 14, 0, 96, [(0, "#FFE68A"), (0.55, "#F6B82E"), (1, "#C9801A")])
+    rim = "#8A4E0E"
+    # handles behind the cup
+    for cx in (30, 98):
+        svg.circle(cx, 46, 17, fill="none", stroke=rim, stroke_width=11)
+        svg.circle(cx, 46, 17, fill="none", stroke="#F6C544", stroke_width=6)
+    cup = [(28, 18), (100, 18), (96, 50), (84, 70), (70, 78), (58, 78), (44, 70), (32, 50)]
+    svg.poly([(x, y + 3) for x, y in cup], fill="#2A1235", opacity=0.25)
+    svg.poly(cup, fill=gold, stroke=rim, stroke_width=4, stroke_linejoin="round")
+    svg.rect(56, 76, 16, 18, fill="#E3A12A", stroke=rim, stroke_width=3)
+    svg.rect(38, 92, 52, 14, rx=5, fill=gold, stroke=rim, stroke_width=4)
+    svg.rect(30, 104, 68, 14, rx=6, fill="#B86F16", stroke=rim, stroke_width=4)
+    star = rounded_poly(star_vertices(5, 64, 44, 17, 8), [2.5, 1.5] * 5)
+    svg.poly(star, fill="#FFFFFF", opacity=0.9)
+    svg.rect(36, 22, 10, 30, rx=5, fill="#FFFFFF", opacity=0.35)
+    return svg
+
+
 def button():
     svg = Svg(220, 72)
     svg.rect(4, 8, 212, 62, rx=31, fill="#7A3A12", opacity=0.45)
@@ -170,6 +191,7 @@ def main():
     gold_star().save(os.path.join(ui, "StarGold.svg"))
     grey_star().save(os.path.join(ui, "StarGrey.svg"))
     tick().save(os.path.join(ui, "Tick.svg"))
+    score_trophy().save(os.path.join(ui, "ScoreTarget.svg"))
     button().save(os.path.join(ui, "Button.svg"))
     progress_track().save(os.path.join(ui, "ProgressTrack.svg"))
     progress_fill().save(os.path.join(ui, "ProgressFill.svg"))

@@ -246,6 +246,7 @@ class Configure {
   static std::string TileBorderBottom();
   static std::string TileBorderLeft();
   static std::string TileBorderRight();
+  static std::string ScoreTarget();  // the objective bar's icon for a score to reach
   static std::string StarGold();
   static std::string ProgressGoldStar();
   static std::string RingExplosion();

@@ -310,6 +310,9 @@ std::string Configure::TileBorderLeft() {
 std::string Configure::TileBorderRight() {
   return kPlayScene + "TileLayer/Right/";
 }
+std::string Configure::ScoreTarget() {
+  return kPlayScene + "UI/ScoreTarget";
+}
 std::string Configure::StarGold() {
   return kPlayScene + "UI/StarGold";
 }

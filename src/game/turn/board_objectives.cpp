@@ -116,6 +116,7 @@ void Board::MeetScoreObjectives() {
     if (slots[k].type != TARGET_TYPE::SCORE || *left[k] <= 0 || score < slots[k].amount) continue;
     *left[k] = 0;
     hooks.Collected(-1, -1, static_cast<int32_t>(k) + 1, TARGET_TYPE::SCORE, 0);
+    if (auto* bar = TargetBarOf(*this)) bar->MeetSlot(static_cast<int32_t>(k) + 1);
   }
 }
 

@@ -41,6 +41,8 @@ ITEM_TYPE IconKind(TARGET_TYPE type, int32_t color) {
 
 std::optional<SlotIcon> IconResource(TARGET_TYPE type, int32_t color) {
   switch (type) {
+    case TARGET_TYPE::SCORE:  // the points to reach, beside a cup
+      return SlotIcon{Configure::ScoreTarget()};
     case TARGET_TYPE::COOKIE:
       return SlotIcon{Configure::ItemResource(CookieOfColor(color))};
     case TARGET_TYPE::MARSHMALLOW:

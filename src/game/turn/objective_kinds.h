@@ -49,7 +49,7 @@ int32_t FirstOpenSlot(const std::array<LevelTarget, 4>& slots, const std::array<
                       TARGET_TYPE type, int32_t color);
 
 // The picture of an objective slot's icon and its scale; nothing for the types the objective bar
-// hides (NONE, SCORE and unknown ones).
+// hides (NONE and unknown ones). A score shows a cup with its points.
 struct SlotIcon {
   std::string picture;
   float scale = 1;

@@ -83,6 +83,14 @@ void UITarget::UpdateTargetAmount(int32_t target) {
   if (slot.tick && amount == 0) slot.tick->gameObject()->SetActive(true);
 }
 
+void UITarget::MeetSlot(int32_t target) {
+  if (target < 1 || target > 4) return;
+  amounts_[static_cast<size_t>(target - 1)] = 0;
+  Slot slot = SlotAt(target);
+  if (slot.amount) slot.amount->gameObject()->SetActive(false);
+  if (slot.tick) slot.tick->gameObject()->SetActive(true);
+}
+
 int32_t UITarget::AmountShown(int32_t target) const {
   return target >= 1 && target <= 4 ? amounts_[static_cast<size_t>(target - 1)] : 0;
 }

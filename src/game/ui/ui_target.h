@@ -26,6 +26,8 @@ class UITarget : public engine::Component {
   void Start() override;
   // One copy arrived at slot 1 ... 4: its amount goes down by one; at 0 the tick shows instead.
   void UpdateTargetAmount(int32_t target);
+  // A slot met all at once (a score reached): its amount goes and the tick shows.
+  void MeetSlot(int32_t target);
   // The amount a slot shows (0 for a hidden slot).
   int32_t AmountShown(int32_t target) const;
 

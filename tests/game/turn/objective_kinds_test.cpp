@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "game/board/board_templates.h"
 #include "game/board/platform_items_storage_so.h"
+#include "game/configure.h"
 
 namespace game {
 namespace {
@@ -83,9 +85,10 @@ TEST(ObjectiveKindsTest, EachPieceKindCountsTowardItsObjectiveAndFliesUnderItsNa
   EXPECT_EQ(CollectedCage().flyingName, "Flying Cage");
 }
 
-TEST(ObjectiveKindsTest, TheObjectiveBarHidesScoreAndEmptySlotsAndPrefersTheItemsStorage) {
+TEST(ObjectiveKindsTest, TheObjectiveBarHidesEmptySlotsShowsScoresAndPrefersTheItemsStorage) {
   EXPECT_FALSE(ObjectiveIcon(TARGET_TYPE::NONE, 0, nullptr));
-  EXPECT_FALSE(ObjectiveIcon(TARGET_TYPE::SCORE, 0, nullptr));
+  EXPECT_EQ(ObjectiveIcon(TARGET_TYPE::SCORE, 0, nullptr)->picture,
+            PictureForTemplate(Configure::ScoreTarget()));
   std::optional<SlotIcon> waffle = ObjectiveIcon(TARGET_TYPE::WAFFLE, 0, nullptr);
   ASSERT_TRUE(waffle);
   EXPECT_EQ(waffle->picture, "Pictures/Items/waffle_1");

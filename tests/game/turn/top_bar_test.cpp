@@ -107,22 +107,26 @@ TEST_F(TopBarTest, MovesNeverShowBelowZeroAndTheRingPlaysWhenAsked) {
   EXPECT_EQ(top.movesText->text, "5");
 }
 
-TEST_F(TopBarTest, TheObjectiveBarHidesScoreAndEmptySlotsAndTicksCompletedOnes) {
+TEST_F(TopBarTest, TheObjectiveBarHidesEmptySlotsShowsScoresAndTicksCompletedOnes) {
   StartBar([](LevelLoader& level) {
-    level.SetTarget(2, {TARGET_TYPE::SCORE, 0, 0, 1});
+    level.SetTarget(2, {TARGET_TYPE::SCORE, 500, 0, 1});
     level.SetTarget(4, {TARGET_TYPE::WAFFLE, 2, 0, 4});
   });
   UITarget& bar = *hud_.targets;
   auto shown = [](engine::Component* part) { return part->gameObject()->activeInHierarchy(); };
   EXPECT_TRUE(shown(bar.target1));
-  EXPECT_FALSE(shown(bar.target2));
+  EXPECT_TRUE(shown(bar.target2));
+  EXPECT_EQ(bar.target2Amount->text, "500");
+  bar.MeetSlot(2);  // the score is reached
+  EXPECT_FALSE(shown(bar.target2Amount));
+  EXPECT_TRUE(shown(bar.target2Tick));
   EXPECT_FALSE(shown(bar.target3));
   EXPECT_TRUE(shown(bar.target4));
   EXPECT_EQ(bar.target4->sprite, "Pictures/Items/waffle_1");
   EXPECT_EQ(bar.target4->transform().localScale.x, 0.9f);
   EXPECT_EQ(bar.target4Amount->text, "2");
   EXPECT_FALSE(shown(bar.target4Tick));
-  // The two shown slots sit evenly around the bar's centre.
+  // The shown slots sit evenly around the bar's centre.
   EXPECT_EQ(bar.target1->transform().parent()->localPosition.x,
             -bar.target4->transform().parent()->localPosition.x);
   for (int k = 0; k < 3; ++k) bar.UpdateTargetAmount(4);
