@@ -10,7 +10,6 @@ namespace engine {
 struct ObjectLife {
   bool alive = true;
   uint32_t holders = 0;
-  ObjectLife* nextFree = nullptr;  // link in the list of recycled records
 
   static ObjectLife* Acquire();
   static void Recycle(ObjectLife* life);

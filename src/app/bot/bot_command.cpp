@@ -29,7 +29,9 @@ namespace {
 
 // Animations change when things happen, not what happens; the bot plays without them and
 // without idle hints unless --set says otherwise. The flights of collected pieces keep their
-// time: with them at 0, single games came out differently, and the cause is not known yet.
+// time: the praise popup shows only when none is up, and its pick draws from the shared
+// generator, so with flights at 0 later boards differ (the same distributions, other games than
+// the ones the level tuning measured).
 constexpr const char* kBotDefaults[] = {
     "swapTime=0",      "destroyTime=0",      "dropTime=0",        "changingTime=0",   "scoreCountTime=0",
     "cakePunchTime=0", "starFlightTime=0",   "stripeSweepTime=0", "stripeFadeTime=0", "popupFadeInTime=0",

@@ -45,12 +45,13 @@ class OpenObjectives {
   // What clearing this cell would count: its piece, its waffle layer, its cage.
   int32_t CellGain(const Node& cell) const {
     int32_t gain = 0;
-    if (const Item* piece = cell.item.get(); piece && WantsPiece(*piece)) ++gain;
+    if (const Item* piece = cell.item.get(); piece && WantsKind(piece->type, piece->color)) ++gain;
     if (cell.waffle && wantsWaffle_) ++gain;
     if (cell.cage && wantsCage_) ++gain;
     return gain;
   }
-  // Whether making a piece of this kind counts toward an objective once it is used.
+  // Whether a piece of this kind counts toward an objective when it is cleared (or, made by a
+  // swap, once it is used).
   bool WantsKind(game::ITEM_TYPE kind, int32_t color) const {
     auto counted = game::CollectedPieceTarget(kind, color);
     return counted && Wants(counted->target, counted->color);
@@ -59,16 +60,12 @@ class OpenObjectives {
   int32_t NeighbourGain(const Node& cell) const {
     const Item* piece = cell.item.get();
     if (!piece || piece->Matchable()) return 0;
-    return WantsPiece(*piece) ? 1 : 0;
+    return WantsKind(piece->type, piece->color) ? 1 : 0;
   }
 
  private:
   bool Wants(game::TARGET_TYPE target, int32_t color) const {
     return game::FirstOpenSlot(slots_, left_, target, color) > 0;
-  }
-  bool WantsPiece(const Item& piece) const {
-    auto kind = game::CollectedPieceTarget(piece.type, piece.color);
-    return kind && Wants(kind->target, kind->color);
   }
 
   std::array<game::LevelTarget, 4> slots_{};

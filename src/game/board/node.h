@@ -71,9 +71,6 @@ class Node : public engine::Component {
   // The colour this cell's piece lines up with; nothing when it takes part in no line (no
   // piece, one being destroyed, or a kind that never matches).
   std::optional<int32_t> LineColor() const;
-  // Whether FindMatches from here finds a line, without building it: the cheap test that spares
-  // the search for the many cells in no line.
-  bool InLine(FIND_DIRECTION direction, int32_t matches) const;
 
   // The cell a diagonal fill takes its piece from, or null; see board_gravity.cpp.
   Node* GetSourceNode() const;

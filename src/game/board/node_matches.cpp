@@ -6,15 +6,6 @@
 
 namespace game {
 
-namespace {
-
-// Whether the flood takes this cell's piece into a line of `color`.
-bool JoinsLine(const Node& cell, int32_t color) {
-  return cell.LineColor() == color;
-}
-
-}  // namespace
-
 std::optional<int32_t> Node::LineColor() const {
   const Item* piece = item.get();
   if (!piece || piece->destroying || !piece->Matchable() || !piece->node) return std::nullopt;
@@ -38,7 +29,7 @@ std::vector<Item*> Node::FindMatches(FIND_DIRECTION direction, int32_t matches) 
 }
 
 void Node::FindMoreMatches(int32_t color, CountedItems& counted, FIND_DIRECTION direction) const {
-  if (!JoinsLine(*this, color)) return;
+  if (LineColor() != color) return;
   Item* piece = item.get();
   int32_t order = OrderOnBoard();
   if (counted.Contains(order)) return;
@@ -47,28 +38,6 @@ void Node::FindMoreMatches(int32_t color, CountedItems& counted, FIND_DIRECTION 
   Node* second = direction == FIND_DIRECTION::ROW ? RightNeighbor() : BottomNeighbor();
   if (first) first->FindMoreMatches(color, counted, direction);
   if (second) second->FindMoreMatches(color, counted, direction);
-}
-
-int32_t Node::LineLength(FIND_DIRECTION direction) const {
-  const Item* piece = item.get();
-  if (!piece || !JoinsLine(*this, piece->color)) return 0;
-  int32_t di = direction == FIND_DIRECTION::ROW ? 0 : 1;
-  int32_t dj = direction == FIND_DIRECTION::ROW ? 1 : 0;
-  int32_t length = 1;
-  for (const Node* next = Neighbor(-di, -dj); next && JoinsLine(*next, piece->color);
-       next = next->Neighbor(-di, -dj))
-    ++length;
-  for (const Node* next = Neighbor(di, dj); next && JoinsLine(*next, piece->color);
-       next = next->Neighbor(di, dj))
-    ++length;
-  return length;
-}
-
-bool Node::InLine(FIND_DIRECTION direction, int32_t matches) const {
-  if (!item || !item->Matchable()) return false;
-  if (matches <= 1) return !FindMatches(direction, matches).empty();
-  return (direction != FIND_DIRECTION::COLUMN && LineLength(FIND_DIRECTION::ROW) >= matches) ||
-         (direction != FIND_DIRECTION::ROW && LineLength(FIND_DIRECTION::COLUMN) >= matches);
 }
 
 }  // namespace game

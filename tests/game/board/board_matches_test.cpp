@@ -74,8 +74,11 @@ TEST_F(BoardTest, LineSearchFollowsRowsAndColumnsAndTheRowWins) {
     NewWorld();
     Board& board = StartBoard({c.rows});
     EXPECT_EQ(CellsOf(board.GetNode(c.i, c.j)->FindMatches(c.direction, 3)), c.expected);
-    // The quick test agrees with the search.
-    EXPECT_EQ(board.GetNode(c.i, c.j)->InLine(c.direction, 3), !c.expected.empty());
+    // The board's search, which skips the cells its run lengths rule out, lists the same line.
+    bool listed = false;
+    for (const MatchList& line : board.GetMatches(c.direction, 3))
+      listed |= line.front()->node == board.GetNode(c.i, c.j) && CellsOf(line) == c.expected;
+    EXPECT_EQ(listed, !c.expected.empty());
   }
 }
 
