@@ -23,9 +23,6 @@ namespace app {
 
 namespace {
 
-// The screen the play scene is framed for; swaps are aimed through it.
-constexpr int kScreenWidth = 540;
-constexpr int kScreenHeight = 960;
 // Simulated seconds a board may take to come to rest before the game counts as hung.
 constexpr double kRestGuardSeconds = 600;
 // How long a resting board without a standing swap is given to reshuffle itself.
@@ -72,7 +69,7 @@ class BotSession {
       : world_(engine::WorldOptions{.stepHz = 60, .seed = seed}), skipIdle_(skipIdle) {}
 
   bool Open(const std::function<void(game::Board&)>& onBoardBuilt) {
-    engine::Screen::SetSize(kScreenWidth, kScreenHeight);
+    engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
     CreateKeptObjects();
     board_ = BuildPlayLevelScene().board;
     LeaveTutorialOut();

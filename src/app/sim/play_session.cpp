@@ -8,19 +8,11 @@
 
 namespace app {
 
-namespace {
-
-// The screen the play scene is framed for; swaps are aimed through it.
-constexpr int kScreenWidth = 540;
-constexpr int kScreenHeight = 960;
-
-}  // namespace
-
 PlaySession::PlaySession(const Options& options)
     : world_(engine::WorldOptions{.stepHz = 60, .seed = options.seed}), trace_(options.trace) {}
 
 bool PlaySession::Open(double guardSeconds) {
-  engine::Screen::SetSize(kScreenWidth, kScreenHeight);
+  engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
   // The same play scene as the window's.
   board_ = BuildPlayLevelScene().board;
   if (trace_) {
