@@ -6,6 +6,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/outside_work.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/tween.h"
@@ -30,6 +31,8 @@ World::~World() {
   tweens_->KillAll();
   objects_.clear();
   objectOrders_.clear();
+  // Results of work begun in this world have nobody left to take them.
+  OutsideWork::DropAll();
   currentWorld = previous_;
 }
 
@@ -56,9 +59,11 @@ void World::Step() {
 }
 
 void World::RunFrame() {
-  active_ = Input::hasPendingEvents() || pendingSceneLoad_ != nullptr;
+  active_ = Input::hasPendingEvents() || pendingSceneLoad_ != nullptr || OutsideWork::Pending();
   Input::ApplyQueued();
   runningHooks_ = true;
+  Guarded(nullptr, "an outside work's result",
+          [this] { OutsideWork::DeliverArrived(options_.settleOutsideWork); });
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
     auto hook = frameStartHooks_[i].second;  // a copy: the hook may remove itself
     if (hook) Guarded(nullptr, "a frame-start hook", hook);
@@ -82,7 +87,8 @@ void World::RunFrame() {
 
 bool World::NeedsNextFrame() const {
   return active_ || Input::hasPendingEvents() || pendingSceneLoad_ != nullptr || tweens_->activeCount() > 0 ||
-         !objectsToDestroy_.empty() || !componentsToDestroy_.empty() || routines_.NeedsNextFrame();
+         !objectsToDestroy_.empty() || !componentsToDestroy_.empty() || routines_.NeedsNextFrame() ||
+         OutsideWork::Pending();
 }
 
 std::optional<int64_t> World::FramesUntilDue() const {

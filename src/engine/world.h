@@ -19,10 +19,13 @@ class TweenManager;
 struct WorldOptions {
   int stepHz = 60;    // the fixed step of the frame clock
   uint64_t seed = 0;  // seeds Random::Shared()
+  // A frame waits for outside work in flight before it begins (see OutsideWork): headless
+  // runs replay exactly; the window, which must not stall, turns it off.
+  bool settleOutsideWork = true;
 };
 
 // Owns every scene object and runs the frame. One frame, always in this order:
-//  1. frame-start hooks (queued input, main-thread posts)
+//  1. results of outside work (OutsideWork), frame-start hooks (queued input, main-thread posts)
 //  2. Start of components created since the last frame
 //  3. FixedUpdate, then Update of every active component (that has Update switched on, see
 //     Component::SetUpdating), in creation order

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   const app::GameOptions& options = *commandLine.options;
   if (int code = app::PrepareGame(options, argv[0]); code != 0) return code;
 
-  engine::World world;
+  // The window must never wait for the network.
+  engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
   app::CreateKeptObjects();
   app::PlayFirstLevelAfterSplash();
   frontend::sdl::WindowOptions window;

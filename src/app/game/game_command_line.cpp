@@ -24,6 +24,7 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   cli.add_option("--level", options.level, "Open the play scene of this level")
       ->check(CLI::Range(1, 999999))
       ->excludes(scene);
+  AddBackendOptions(cli, options.backend, /*withOffline=*/false);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -42,6 +43,10 @@ int PrepareGame(const GameOptions& options, const char* argv0) {
     return kExitBadArguments;
   }
   if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+  if (auto error = ApplyBackendOptions(options.backend, /*headless=*/false)) {
+    std::fprintf(stderr, "crumblix: %s\n", error->c_str());
+    return kExitBadArguments;
+  }
   RegisterScenes();
   if (!engine::SceneManager::HasScene(options.scene)) {
     std::fprintf(stderr, "crumblix: %s\n", UnknownSceneMessage(options.scene).c_str());

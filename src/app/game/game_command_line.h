@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/backend_options.h"
 #include "app/scenes.h"
 
 namespace app {
@@ -16,6 +17,7 @@ struct GameOptions {
   std::string scene = kSplashScene;
   // Opens the play scene of this level instead of the splash.
   std::optional<int32_t> level;
+  BackendOptions backend;
 };
 
 struct GameCommandLine {

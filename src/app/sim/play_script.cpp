@@ -71,9 +71,14 @@ PlayOperation ParseOperation(const json& object) {
     operation.press = ReadString(object, "press");
     if (operation.press != "next" && operation.press != "skip" && operation.press != "mask")
       throw std::runtime_error("\"press\" must be next, skip or mask, not \"" + operation.press + "\"");
+  } else if (op == "network") {
+    operation.kind = PlayOperation::Kind::Network;
+    auto it = object.find("online");
+    if (it == object.end() || !it->is_boolean()) throw std::runtime_error("\"online\" must be true or false");
+    operation.online = it->get<bool>();
   } else {
     throw std::runtime_error("unknown operation \"" + op +
-                             "\" (known: swap, drag, put, idle, dump, booster, tutorial)");
+                             "\" (known: swap, drag, put, idle, dump, booster, tutorial, network)");
   }
   return operation;
 }

@@ -9,7 +9,7 @@ namespace app {
 
 // One operation of a sim play script (one JSON object a line).
 struct PlayOperation {
-  enum class Kind { Swap, Drag, Put, Idle, Dump, Booster, Tutorial };
+  enum class Kind { Swap, Drag, Put, Idle, Dump, Booster, Tutorial, Network };
   Kind kind = Kind::Dump;
   int line = 0;                                  // 1-based line of the script, for messages
   int i = 0, j = 0;                              // swap, put
@@ -20,6 +20,7 @@ struct PlayOperation {
   std::string booster;                           // booster: a BOOSTER_TYPE name
   std::vector<std::pair<int, int>> cells;        // booster cells
   std::string press;                             // tutorial: next, skip or mask
+  bool online = true;                            // network: whether it is reachable from now on
 };
 
 // Reads a whole script. Blank lines and lines starting with "#" are skipped. On the first bad

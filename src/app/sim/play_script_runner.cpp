@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/network.h"
 #include "engine/render.h"
 #include "engine/time.h"
 #include "game/board/play_scene.h"
@@ -161,6 +162,10 @@ bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptCon
       return UseBooster(session, op, context);
     case Kind::Tutorial:
       return PressTutorial(session, op, context);
+    case Kind::Network:
+      engine::Network::SetScripted(op.online);
+      session.Record({{"event", "network"}, {"frame", engine::Time::frameCount()}, {"online", op.online}});
+      return true;
   }
   return true;
 }

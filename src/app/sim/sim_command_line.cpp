@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/backend_options.h"
 #include "app/exit_codes.h"
 #include "app/resources_setup.h"
 #include "engine/debug.h"
@@ -18,7 +19,8 @@ namespace {
 std::string RequestedCommand(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
-    if (argument == "--resources" || argument == "--data-dir") {
+    if (argument == "--resources" || argument == "--data-dir" || argument == "--backend" ||
+        argument == "--ca-file") {
       ++i;
     } else if (argument.empty() || argument.front() != '-') {
       return std::string(argument);
@@ -39,12 +41,17 @@ int RunSim(int argc, const char* const* argv, const SimHost& host,
   cli.add_option("--resources", resources, "Folder of the game's resources (found by itself when omitted)");
   cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
   cli.add_flag("-v,--verbose", verbose, "Log information and warnings, not only errors");
+  BackendOptions backend;
+  AddBackendOptions(cli, backend, /*withOffline=*/true);
 
   SimCommand* chosen = nullptr;
   for (auto& command : commands) {
     CLI::App* sub = cli.add_subcommand(command->name(), command->description());
     command->Configure(*sub);
-    sub->footer("The common options (--resources, --data-dir, --verbose) may be given here too.");
+    sub->footer(
+        "The common options (--resources, --data-dir, --verbose, --backend, --ca-file, --offline) may be "
+        "given "
+        "here too.");
     sub->callback([&chosen, raw = command.get()] { chosen = raw; });
   }
   // CLI11 would only say a subcommand is missing; name the unknown one and the known ones.
@@ -75,6 +82,10 @@ int RunSim(int argc, const char* const* argv, const SimHost& host,
     return kExitBadArguments;
   }
   if (!dataDir.empty()) engine::DataFolder::SetPath(dataDir);
+  if (auto error = ApplyBackendOptions(backend, /*headless=*/true)) {
+    std::fprintf(stderr, "crumblix-sim: %s\n", error->c_str());
+    return kExitBadArguments;
+  }
   return chosen->Run(host);
 }
 

@@ -1,35 +1,13 @@
 #include "kit/crypto/cryptography_helper.h"
 
 #include <algorithm>
+#include <charconv>
+#include <exception>
+#include <stdexcept>
 
+#include "kit/crypto/cryptography_helper_settings.h"
 #include "kit/crypto/digests.h"
 #include "kit/crypto/enc_ext.h"
-
-namespace {
-
-// Each UTF-8 sequence stands for one character; ASCII keeps only the ASCII ones.
-std::string ToAscii(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    auto lead = static_cast<uint8_t>(text[i]);
-    if (lead < 0x80) {
-      out.push_back(static_cast<char>(lead));
-      ++i;
-      continue;
-    }
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    size_t consumed = 1;
-    while (consumed < length && i + consumed < text.size() &&
-           (static_cast<uint8_t>(text[i + consumed]) & 0xC0) == 0x80)
-      ++consumed;
-    out.push_back('?');
-    i += consumed;
-  }
-  return out;
-}
-
-}  // namespace
 
 const NimboKit::AesTextCipher& CryptographyHelper::CipherFor(std::string_view password) {
   auto it = _encryptors.find(password);
@@ -62,9 +40,56 @@ std::string CryptographyHelper::FromBase64(std::string_view text) {
 std::string CryptographyHelper::CalculateMD5Hash(std::string_view input) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string hex;
-  for (uint8_t byte : NimboKit::Md5(ToAscii(input))) {
+  for (uint8_t byte : NimboKit::Md5(EncExt::ToAscii(input))) {
     hex.push_back(kHex[byte >> 4]);
     hex.push_back(kHex[byte & 15]);
   }
   return hex;
+}
+
+namespace {
+
+std::string KeyPhrase() {
+  try {
+    return CryptographyHelperSettings::i().uselessKeyPhrase;
+  } catch (const std::exception&) {
+    // No bundle (tools, tests): the phrase the bundle is authored with.
+    return CryptographyHelperSettings::kDefaultUselessKeyPhrase;
+  }
+}
+
+}  // namespace
+
+std::string CryptographyHelper::UselessEncode(std::string_view text) {
+  return UselessEncode(text, KeyPhrase());
+}
+
+std::string CryptographyHelper::UselessEncode(std::string_view text, std::string_view keyPhrase) {
+  std::string numbers;
+  for (char byte : text) {
+    if (!numbers.empty()) numbers += ';';
+    numbers += std::to_string(static_cast<uint8_t>(byte));
+  }
+  return EncryptString(ToBase64(numbers), keyPhrase);
+}
+
+std::string CryptographyHelper::UselessDecode(std::string_view text) {
+  return UselessDecode(text, KeyPhrase());
+}
+
+std::string CryptographyHelper::UselessDecode(std::string_view text, std::string_view keyPhrase) {
+  std::string numbers = FromBase64(DecryptString(text, keyPhrase));
+  std::string bytes;
+  if (numbers.empty()) return bytes;
+  size_t start = 0;
+  while (start <= numbers.size()) {
+    size_t end = std::min(numbers.find(';', start), numbers.size());
+    unsigned value = 0;
+    auto [last, error] = std::from_chars(numbers.data() + start, numbers.data() + end, value);
+    if (error != std::errc() || last != numbers.data() + end || value > 255)
+      throw std::invalid_argument("the scrambled text does not hold byte numbers");
+    bytes.push_back(static_cast<char>(value));
+    start = end + 1;
+  }
+  return bytes;
 }

@@ -24,6 +24,16 @@ class CryptographyHelper {
   // MD5 of the ASCII bytes (each non-ASCII character counts as "?"), upper-case hex.
   static std::string CalculateMD5Hash(std::string_view input);
 
+  // The scrambler of the kit's stored credentials: the UTF-8 bytes as decimal numbers joined
+  // by ";", through ToBase64, enciphered under the key phrase (by default the setting
+  // CryptographyHelperSettings::uselessKeyPhrase). It hides the texts from a casual look at
+  // the bundle, nothing more. Decoding throws NimboKit::CryptoError or std::invalid_argument
+  // on a text that was not made so.
+  static std::string UselessEncode(std::string_view text);
+  static std::string UselessEncode(std::string_view text, std::string_view keyPhrase);
+  static std::string UselessDecode(std::string_view text);
+  static std::string UselessDecode(std::string_view text, std::string_view keyPhrase);
+
  private:
   static const NimboKit::AesTextCipher& CipherFor(std::string_view password);
   static inline std::map<std::string, std::unique_ptr<NimboKit::AesTextCipher>, std::less<>> _encryptors;

@@ -108,3 +108,24 @@ std::string EncExt::ToUrlFriendly(std::string_view base64) {
 std::string EncExt::FromUrlFriendly(std::string_view text) {
   return ReplaceAll(ReplaceAll(text, "%2B", "+"), "%2F", "/");
 }
+
+std::string EncExt::ToAscii(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    auto lead = static_cast<uint8_t>(text[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t consumed = 1;
+    while (consumed < length && i + consumed < text.size() &&
+           (static_cast<uint8_t>(text[i + consumed]) & 0xC0) == 0x80)
+      ++consumed;
+    out.push_back('?');
+    i += consumed;
+  }
+  return out;
+}

@@ -19,6 +19,8 @@ class EncExt {
 
   static std::string FromBytesToString(const Bytes& bytes);
   static Bytes FromStringToBytes(std::string_view text);
+  // The ASCII bytes of a UTF-8 text: each character outside ASCII becomes "?".
+  static std::string ToAscii(std::string_view text);
 
   // "+" becomes "%2B" and "/" becomes "%2F"; "=" stays as it is.
   static std::string ToUrlFriendly(std::string_view base64);

@@ -82,4 +82,28 @@ TEST(CryptographyHelperTest, Md5IsUpperCaseHexOfTheAsciiBytes) {
             "D1457B72C3FB323A2671125AEF3EAB5D");
 }
 
+TEST(CryptographyHelperTest, UselessScramblerRoundTripsAndReadsTextsMadeElsewhere) {
+  for (const char* text : {"crumblix-game", "", "p\xc3\xa4ss;w0rd", "a"}) {
+    EXPECT_EQ(CryptographyHelper::UselessDecode(CryptographyHelper::UselessEncode(text, "Twelve chars"),
+                                                "Twelve chars"),
+              text);
+  }
+  // Made with the openssl command line from the bytes "99;114;...": the construction is the
+  // documented one, not only self-consistent.
+  EXPECT_EQ(CryptographyHelper::UselessDecode(
+                "ixZi2qIvWtiTx24OJbdA9QwnMPPfm0OD0s6Zm00GeWDrmPD/2v1HgPJcMvAqYtOXNAjlYzxO9N"
+                "Oj4n32w9nasjfa6UQzyCKBGqtR83g1u30=",
+                "Crumbl1xK1t!"),
+            "crumblix-game");
+}
+
+TEST(CryptographyHelperTest, UselessDecodeRefusesTextsItDidNotMake) {
+  std::string other =
+      CryptographyHelper::EncryptString(CryptographyHelper::ToBase64("1;2;x"), "Twelve chars");
+  EXPECT_THROW(CryptographyHelper::UselessDecode(other, "Twelve chars"), std::invalid_argument);
+  std::string big = CryptographyHelper::EncryptString(CryptographyHelper::ToBase64("256"), "Twelve chars");
+  EXPECT_THROW(CryptographyHelper::UselessDecode(big, "Twelve chars"), std::invalid_argument);
+  EXPECT_THROW(CryptographyHelper::UselessDecode("garbage", "Twelve chars"), NimboKit::CryptoError);
+}
+
 }  // namespace
