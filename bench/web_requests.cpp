@@ -17,7 +17,9 @@ namespace {
 
 test_support::DevserverProcess& Server() {
   static test_support::DevserverProcess server(
-      CRUMBLIX_BENCH_DEVSERVER, {R"({"paths": {"/bench": {"body": "ok", "delay": 0.05}}})", false, {}});
+      CRUMBLIX_BENCH_DEVSERVER,
+      test_support::DevserverOptions().WithScript(
+          R"({"paths": {"/bench": {"body": "ok", "delay": 0.05}, "/fast": {"body": "ok"}}})"));
   return server;
 }
 
@@ -61,7 +63,7 @@ void RequestsPerSecond(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100);
   state.SetLabel("answers " + std::to_string(answered));
 }
-BENCHMARK(RequestsPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(RequestsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

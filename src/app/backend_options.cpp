@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 
-engine::HttpClientOptions ClientOptions(const std::string& caFile) {
+engine::HttpClientOptions ClientOptions(const std::string& caFile, bool loopbackOnly) {
   engine::HttpClientOptions client;
   try {
     const NimboWebRequestSettings& settings = NimboWebRequestSettings::i();
@@ -24,6 +24,7 @@ engine::HttpClientOptions ClientOptions(const std::string& caFile) {
     // No bundle: the loader has said why; the client's own time-outs serve.
   }
   client.caFile = caFile;
+  client.loopbackOnly = loopbackOnly;
   return client;
 }
 
@@ -38,7 +39,9 @@ void AddBackendOptions(CLI::App& cli, BackendOptions& options, bool withOffline)
 }
 
 std::optional<std::string> ApplyBackendOptions(const BackendOptions& options, bool headless) {
-  engine::Http::Configure(ClientOptions(options.caFile));
+  // Headless runs must not depend on this machine's network: they reach only a backend on it.
+  bool loopbackOnly = headless && (options.backend.empty() || engine::Http::IsLoopbackAddress(options.backend));
+  engine::Http::Configure(ClientOptions(options.caFile, loopbackOnly));
   if (!options.backend.empty()) {
     if (auto refused = engine::Http::CheckAddress(options.backend))
       return "--backend " + options.backend + ": " + *refused;

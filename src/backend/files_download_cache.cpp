@@ -33,7 +33,7 @@ std::string FilesDownloadCache::FileNameFor(const std::string& link) {
       link.substr(link.find_last_of('/') == std::string::npos ? 0 : link.find_last_of('/') + 1);
   std::string name = CryptographyHelper::ToBase64(path) + "." + lastPart;
   // The name must stay a plain name inside the folder, whatever the address holds.
-  bool plain = lastPart.find_first_of(std::string("\\\0", 2)) == std::string::npos;
+  bool plain = lastPart.find('\0') == std::string::npos;
   if (!plain || name.size() > kLongestFileName || name.find('/') != std::string::npos) return {};
   return name;
 }

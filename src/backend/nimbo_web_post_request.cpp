@@ -19,13 +19,10 @@ void Start(const std::shared_ptr<WebRequestRun>& run, const std::shared_ptr<Post
 }
 
 engine::HttpRequest MakeRequest(const WebRequestRun& run, const Post& post) {
-  engine::HttpRequest request;
+  engine::HttpRequest request = backend::RequestFor(run, true);
   request.method = "POST";
-  request.url = run._url;
   request.body = post._dataPost;
   request.headers.emplace_back("Content-Type", post._contentType);
-  if (run.credentials.usable())
-    request.headers.emplace_back("Authorization", backend::BasicAuthorization(run.credentials, true));
   return request;
 }
 

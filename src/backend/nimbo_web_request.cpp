@@ -15,14 +15,6 @@ void Start(const std::shared_ptr<WebRequestRun>& run) {
   backend::RunAttempt(run, [run] { return Request(run); });
 }
 
-engine::HttpRequest MakeRequest(const WebRequestRun& run) {
-  engine::HttpRequest request;
-  request.url = run._url;
-  if (run.credentials.usable())
-    request.headers.emplace_back("Authorization", backend::BasicAuthorization(run.credentials, false));
-  return request;
-}
-
 // Tells how the attempt went; true when data was retrieved.
 bool Judge(WebRequestRun& run, const engine::HttpResponse& response) {
   switch (response.result) {
@@ -48,7 +40,7 @@ engine::Routine Request(std::shared_ptr<WebRequestRun> run) {
   run->Log(fmt::format("Request data ({})...{}", run->tryCounter, run->_url));
   std::string body;
   bool retrieved = false;
-  auto transfer = std::make_shared<AwaitedTransfer>(MakeRequest(*run));
+  auto transfer = std::make_shared<AwaitedTransfer>(backend::RequestFor(*run, false));
   std::function<bool()> done = transfer->Done();
   co_await engine::WaitUntil{done};
   retrieved = Judge(*run, transfer->response());

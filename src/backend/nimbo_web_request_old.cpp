@@ -14,11 +14,8 @@ void Start(const std::shared_ptr<WebRequestRun>& run) {
 }
 
 engine::HttpRequest MakeRequest(const WebRequestRun& run) {
-  engine::HttpRequest request;
-  request.url = run._url;
+  engine::HttpRequest request = backend::RequestFor(run, false);
   request.acceptCompressed = true;
-  if (run.credentials.usable())
-    request.headers.emplace_back("Authorization", backend::BasicAuthorization(run.credentials, false));
   return request;
 }
 

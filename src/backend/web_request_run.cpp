@@ -52,6 +52,14 @@ engine::Routine EndAttempt(std::shared_ptr<WebRequestRun> run, std::optional<std
   }
 }
 
+engine::HttpRequest RequestFor(const WebRequestRun& run, bool utf8Credentials) {
+  engine::HttpRequest request;
+  request.url = run._url;
+  if (run.credentials.usable())
+    request.headers.emplace_back("Authorization", BasicAuthorization(run.credentials, utf8Credentials));
+  return request;
+}
+
 std::string BasicAuthorization(const BasicCredentials& credentials, bool utf8) {
   std::string pair = credentials.user + ":" + credentials.password;
   return "Basic " + EncExt::ToStringBase64(utf8 ? pair : EncExt::ToAscii(pair));

@@ -52,6 +52,10 @@ void RunAttempt(const std::shared_ptr<WebRequestRun>& run, Attempt attempt);
 engine::Routine EndAttempt(std::shared_ptr<WebRequestRun> run, std::optional<std::string> body,
                            std::function<void()> restart);
 
+// A request for the run's address, with its credentials' "Authorization" header when both are
+// given (from their UTF-8 bytes, or their ASCII bytes).
+engine::HttpRequest RequestFor(const WebRequestRun& run, bool utf8Credentials);
+
 // "Basic " and the Base64 of "user:password" (its ASCII or UTF-8 bytes).
 std::string BasicAuthorization(const BasicCredentials& credentials, bool utf8);
 

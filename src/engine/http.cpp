@@ -35,6 +35,8 @@ HttpClientOptions& SharedOptions() {
 // What the main thread asks the network thread to do.
 using Delivery = std::function<void(HttpResponse)>;
 
+constexpr long kConnectionsPerHost = 8;
+
 struct Order {
   Http::Handle handle;
   OutsideWork::Ticket ticket;
@@ -73,6 +75,9 @@ class NetworkThread {
   };
 
   NetworkThread() : multi_(curl_multi_init()) {
+    // More transfers to one host wait for one of its connections, which are kept and reused:
+    // a burst of requests neither floods a server nor pays a handshake each.
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     thread_ = std::thread([this] { Loop(); });
   }
 
@@ -170,6 +175,13 @@ std::string Lower(std::string text) {
   return text;
 }
 
+std::optional<std::string> CheckAllowed(std::string_view url) {
+  if (auto refused = Http::CheckAddress(url)) return refused;
+  if (Http::Options().loopbackOnly && !Http::IsLoopbackAddress(url))
+    return "this run reaches no host but this machine (give a backend on this machine)";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> HttpResponse::Header(std::string_view lowerName) const {
@@ -199,7 +211,7 @@ Http::Handle Http::Send(HttpRequest request, std::function<void(const HttpRespon
     Waiting().erase(found);
     if (callback) callback(response);
   };
-  if (auto refused = CheckAddress(request.url)) {
+  if (auto refused = CheckAllowed(request.url)) {
     HttpResponse response;
     response.error = *refused;
     OutsideWork::Finish(ticket, [deliver, response] { deliver(response); });
@@ -223,7 +235,7 @@ void Http::Cancel(Handle handle) {
 }
 
 HttpResponse Http::SendBlocking(const HttpRequest& request) {
-  if (auto refused = CheckAddress(request.url)) {
+  if (auto refused = CheckAllowed(request.url)) {
     HttpResponse response;
     response.error = *refused;
     return response;

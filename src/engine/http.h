@@ -52,6 +52,9 @@ struct HttpClientOptions {
   // A transfer that moves no byte for this long fails: no caller can hang on a dead peer.
   double stallTimeoutSeconds = 15;
   std::string caFile;  // extra trusted certificates (PEM); empty: the system's
+  // Refuse every host but this machine: a headless run then never depends on the machine's
+  // network or name service.
+  bool loopbackOnly = false;
 };
 
 // The one HTTP client (libcurl). Transfers run on one network thread, so a frame never

@@ -84,6 +84,8 @@ void HttpTransfer::SetUp(const HttpClientOptions& options) {
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &HttpTransfer::OnConnected);
+  curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
   curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnTransferInfo);
   curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
@@ -143,8 +145,16 @@ int HttpTransfer::OnTransferInfo(void* self, curl_off_t downTotal, curl_off_t do
   return transfer->Stalled() ? 1 : 0;  // 1 aborts a blocking transfer that stalls
 }
 
+int HttpTransfer::OnConnected(void* self, char* /*primaryAddress*/, char* /*localAddress*/,
+                              int /*primaryPort*/, int /*localPort*/) {
+  auto* transfer = static_cast<HttpTransfer*>(self);
+  transfer->connected_ = true;
+  transfer->Touch();
+  return CURL_PREREQFUNC_OK;
+}
+
 bool HttpTransfer::Stalled() {
-  if (stallSeconds_ <= 0) return false;
+  if (stallSeconds_ <= 0 || !connected_) return false;
   std::chrono::duration<double> quiet = std::chrono::steady_clock::now() - lastActivity_;
   if (quiet.count() > stallSeconds_) stalled_ = true;
   return stalled_;

@@ -24,7 +24,8 @@ class HttpTransfer {
   CURL* easy() const { return easy_; }
   // Called on the transferring thread as the body arrives.
   void OnProgress(std::function<void(double fraction)> report) { onProgress_ = std::move(report); }
-  // No byte has moved for longer than the stall time-out (marks the transfer stalled).
+  // Connected, and no byte has moved for longer than the stall time-out since (marks the
+  // transfer stalled). A transfer waiting for a free connection does not stall.
   bool Stalled();
   // The answer, once libcurl has ended the transfer with `code`.
   HttpResponse Finish(CURLcode code);
@@ -34,6 +35,8 @@ class HttpTransfer {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  static int OnConnected(void* self, char* primaryAddress, char* localAddress, int primaryPort,
+                         int localPort);
   static int OnTransferInfo(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
                             curl_off_t upNow);
   void Touch() { lastActivity_ = std::chrono::steady_clock::now(); }
@@ -50,6 +53,7 @@ class HttpTransfer {
   std::string partFile_;
   bool writeFailed_ = false;
   bool stalled_ = false;
+  bool connected_ = false;  // the stall clock runs from here; before, the connect time-out rules
   double stallSeconds_ = 0;
   std::chrono::steady_clock::time_point lastActivity_;
   curl_off_t lastDown_ = 0;

@@ -145,6 +145,9 @@ int Run(int argc, char** argv) {
   handler.Install(*server);
   server->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
   server->set_socket_options(ReuseAddressOnly);
+  // An answer goes out as headers and body in two writes: without this, the second waits for
+  // the client's delayed acknowledgement, some 40 ms an answer.
+  server->set_tcp_nodelay(true);
 
   int port = options.port;
   if (port == 0) {
