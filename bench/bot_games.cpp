@@ -38,8 +38,7 @@ bool Prepare(benchmark::State& state, app::TemporaryDataFolder& folder) {
       app::UseResources(std::filesystem::path(CRUMBLIX_BENCH_RESOURCES), nullptr);
   if (!problem) problem = folder.Create();
   game::Configure::instance().Reset();
-  app::SimRemoteValues remote;
-  if (!problem) problem = app::ApplySettings(app::BotDefaultSettings(), game::Configure::instance(), remote);
+  if (!problem) problem = app::ApplySettings(app::BotDefaultSettings(), game::Configure::instance());
   if (!problem) problem = app::SimLevel{.number = kLevel, .file = std::nullopt}.Load();
   if (problem) {
     state.SkipWithError(problem->c_str());

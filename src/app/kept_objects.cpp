@@ -1,10 +1,18 @@
 #include "app/kept_objects.h"
 
+#include <memory>
+
+#include "app/remote_readers.h"
 #include "engine/game_object.h"
+#include "game/configure.h"
+#include "game/level_loader.h"
 #include "kit/prefs/initial_player_prefs.h"
+#include "kit/services_script.h"
 #include "popups/audio/audio_manager.h"
 #include "popups/audio/background_music.h"
 #include "progress/game_data.h"
+#include "remote/remote_config_start.h"
+#include "remote/simulated_remote_config_service.h"
 
 namespace app {
 
@@ -19,6 +27,12 @@ void CreateKeptObjects() {
   }
   popups::AudioManager::instance();
   popups::BackgroundMusic::instance();
+}
+
+void CreateRemoteConfigObjects() {
+  StartRemoteConfig(std::make_shared<SimulatedRemoteConfigService>(NimboKit::ServicesScript::Current()));
+  game::LevelLoader::instance().SetRemote(RemoteLevelSwitches());
+  game::Configure::instance().hintDelayReader = CachedHintDelay();
 }
 
 }  // namespace app

@@ -7,4 +7,10 @@ namespace app {
 // music player. The window and the sim both call it once the world exists.
 void CreateKeptObjects();
 
+// The remote configuration, kept across every scene too: its initializer and controller with
+// the simulated service that the current services script steers, and the game's readers of
+// remote values pointed at it. The window and `crumblix-sim play` call it after
+// CreateKeptObjects; the bot does not (it reads overrides and defaults only, without a service).
+void CreateRemoteConfigObjects();
+
 }  // namespace app

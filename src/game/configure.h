@@ -4,6 +4,7 @@
 // scenes, and the resource names of every piece, tile and effect.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,10 @@ class Configure {
   // Names of every field SetByName accepts, in declaration order.
   static std::vector<std::string_view> FieldNames();
 
-  // Seconds of idleness before a hint shows.
-  float HintDelay() const { return _hintDelay; }
+  // Seconds of idleness before a hint shows: the remote value "hint_delay" where the app has
+  // given a reader (the game layer does not know the remote configuration), else _hintDelay.
+  float HintDelay() const { return hintDelayReader ? hintDelayReader() : _hintDelay; }
+  std::function<float()> hintDelayReader;
 
   // Animation times, in seconds.
   float swapTime = 0.2f;      // one swap slide, and one gingerbread step
@@ -49,7 +52,7 @@ class Configure {
   float popupFadeInTime = 0.4f;   // a popup's dimming layer fading in
   float popupGrowTime = 0.25f;    // a popup growing to its size
   float popupFadeOutTime = 0.2f;  // the dimming layer fading out on close
-  // Remote value "hint_delay"; the remote reader will override it.
+  // The hint delay without a reader, and the in-app default of the remote value.
   float _hintDelay = 5.0f;
 
   // Points per destroyed piece (times the cascade pass) in play and in the finishing play.

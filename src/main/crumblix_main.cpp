@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   // The window must never wait for the network.
   engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
   app::CreateKeptObjects();
+  app::CreateRemoteConfigObjects();
   app::PlayFirstLevelAfterSplash();
   frontend::sdl::WindowOptions window;
   window.onReady = [&options] { engine::SceneManager::LoadSceneImmediately(options.scene); };

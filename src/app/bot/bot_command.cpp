@@ -16,6 +16,7 @@
 #include "app/bot/bot_workers.h"
 #include "app/exit_codes.h"
 #include "app/play/play_level_scene.h"
+#include "app/remote_readers.h"
 #include "app/sim/play_settings.h"
 #include "app/sim/sim_level.h"
 #include "app/sim/temporary_data_folder.h"
@@ -117,8 +118,10 @@ std::optional<int> BotCommand::Check() {
   configure.Reset();
   std::vector<std::string> all = BotDefaultSettings();
   all.insert(all.end(), settings_.begin(), settings_.end());
-  if (auto problem = ApplySettings(all, configure, remote_)) return Refuse(*problem);
-  game::LevelLoader::instance().SetRemote(remote_.LevelLoaderSwitches());
+  if (auto problem = ApplySettings(all, configure)) return Refuse(*problem);
+  // No remote service: nothing here may start HTTP or routines that would cost the games.
+  game::LevelLoader::instance().SetRemote(RemoteLevelSwitches());
+  configure.hintDelayReader = OverriddenHintDelay();
   return std::nullopt;
 }
 

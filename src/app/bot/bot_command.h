@@ -8,7 +8,6 @@
 #include "app/bot/bot_summary.h"
 #include "app/bot/bot_swaps.h"
 #include "app/sim/sim_command.h"
-#include "app/sim/sim_remote_values.h"
 
 namespace app {
 
@@ -46,7 +45,6 @@ class BotCommand : public SimCommand {
   std::optional<std::string> reportDir_;
   std::vector<std::string> settings_;
   bool everyFrame_ = false;
-  SimRemoteValues remote_;
   std::vector<int32_t> levels_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/play/play_level_scene.h"
 #include "app/resources_setup.h"
 #include "app/scene_names.h"
+#include "app/use_services_script.h"
 #include "engine/files.h"
 #include "engine/scene_manager.h"
 
@@ -25,6 +26,10 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
       ->check(CLI::Range(1, 999999))
       ->excludes(scene);
   AddBackendOptions(cli, options.backend, /*withOffline=*/false);
+  std::string services;
+  cli.add_option("--services", services,
+                 "JSON script of the simulated services, one section per service (e.g. \"remoteConfig\")")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -34,6 +39,7 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   if (options.level) options.scene = kPlayScene;
   if (!resources.empty()) options.resources = resources;
   if (!dataDir.empty()) options.dataDir = dataDir;
+  if (!services.empty()) options.services = services;
   return {options, kExitOk};
 }
 
@@ -46,6 +52,12 @@ int PrepareGame(const GameOptions& options, const char* argv0) {
   if (auto error = ApplyBackendOptions(options.backend, /*headless=*/false)) {
     std::fprintf(stderr, "crumblix: %s\n", error->c_str());
     return kExitBadArguments;
+  }
+  if (options.services) {
+    if (auto problem = UseServicesScript(*options.services)) {
+      std::fprintf(stderr, "crumblix: %s\n", problem->c_str());
+      return kExitBadArguments;
+    }
   }
   RegisterScenes();
   if (!engine::SceneManager::HasScene(options.scene)) {

@@ -18,6 +18,7 @@ struct GameOptions {
   // Opens the play scene of this level instead of the splash.
   std::optional<int32_t> level;
   BackendOptions backend;
+  std::optional<std::filesystem::path> services;  // the simulated services' script
 };
 
 struct GameCommandLine {

@@ -108,15 +108,18 @@ ordered_json BoardStateJson(const game::Board& board, const game::LevelLoader& l
 ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
   using Kind = game::BoardEvent::Kind;
   switch (event.kind) {
-    case Kind::Swap:
-      return {{"event", "swap"},
-              {"frame", frame},
-              {"from", Cell(event.i, event.j)},
-              {"to", Cell(event.toI, event.toJ)},
-              {"m1", event.m1},
-              {"m2", event.m2},
-              {"special", event.special},
-              {"stood", event.stood}};
+    case Kind::Swap: {
+      ordered_json swap = {{"event", "swap"},
+                           {"frame", frame},
+                           {"from", Cell(event.i, event.j)},
+                           {"to", Cell(event.toI, event.toJ)},
+                           {"m1", event.m1},
+                           {"m2", event.m2},
+                           {"special", event.special},
+                           {"stood", event.stood}};
+      if (!event.why.empty()) swap["by"] = event.why;  // a booster's exchange, not a move
+      return swap;
+    }
     case Kind::Destroy: {
       std::string_view kind = event.cage != game::CAGE_TYPE::NONE ? ToName(event.cage) : ToName(event.item);
       return {{"event", "destroy"},
@@ -150,6 +153,8 @@ ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
     }
     case Kind::Reshuffle:
       return {{"event", "reshuffle"}, {"frame", frame}, {"passes", event.value}, {"how", event.why}};
+    case Kind::Hint:
+      return {{"event", "hint"}, {"frame", frame}};
   }
   return nullptr;
 }

@@ -9,11 +9,13 @@
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
 #include "app/play/play_level_scene.h"
+#include "app/remote_readers.h"
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/play_settings.h"
 #include "app/sim/start_boosters.h"
 #include "app/sim/temporary_data_folder.h"
+#include "app/use_services_script.h"
 #include "engine/files.h"
 #include "engine/player_prefs.h"
 #include "game/configure.h"
@@ -39,6 +41,9 @@ void PlayCommand::Configure(CLI::App& command) {
   command.add_option(
       "--set", settings_,
       "Override a configuration field (dropTime=0.05) or a remote value (remote.hint_delay=3)");
+  command.add_option(
+      "--services", services_,
+      "JSON script of the simulated services, one section per service (e.g. \"remoteConfig\")");
   command.add_option("--script", script_, "JSON Lines script of operations; - reads standard input")
       ->capture_default_str();
   command
@@ -62,10 +67,13 @@ int PlayCommand::Run(const SimHost& /*host*/) {
 std::optional<int> PlayCommand::Prepare() {
   if (!level_ && !levelFile_) return Refuse("give --level N or --level-file PATH");
   game::Configure::instance().Reset();
-  if (auto problem = ApplySettings(settings_, game::Configure::instance(), remote_)) return Refuse(*problem);
+  if (auto problem = ApplySettings(settings_, game::Configure::instance())) return Refuse(*problem);
+  if (services_) {
+    if (auto problem = UseServicesScript(*services_)) return Refuse(*problem);
+  }
   if (auto problem = ParseStartBoosters(beginNames_, beginBoosters_)) return Refuse(*problem);
   game::LevelLoader& loader = game::LevelLoader::instance();
-  loader.SetRemote(remote_.LevelLoaderSwitches());
+  loader.SetRemote(RemoteLevelSwitches());
   chosen_ = {.number = level_.value_or(SimLevel::kUntutoredLevel), .file = levelFile_};
   if (auto problem = chosen_.Load()) return Refuse(*problem);
   loader.OnSceneLoaded(kPlayScene);  // as the scene manager tells it in the window
@@ -100,6 +108,7 @@ int PlayCommand::Play() {
   PlaySession session({.seed = seed_, .trace = trace_});
   // The player's progress is kept across scenes in the game; the play scene finds it there.
   CreateKeptObjects();
+  CreateRemoteConfigObjects();
   ChooseStartBoosters(session, beginBoosters_, stderr);
   bool rested = session.Open(kRestGuardSeconds);
   const std::string& generationError = session.board().generationError();

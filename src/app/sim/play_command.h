@@ -8,7 +8,6 @@
 #include "app/sim/play_script.h"
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_level.h"
-#include "app/sim/sim_remote_values.h"
 #include "game/enums.h"
 
 namespace CLI {
@@ -41,10 +40,10 @@ class PlayCommand : public SimCommand {
   std::vector<std::string> beginNames_;
   std::vector<game::BOOSTER_TYPE> beginBoosters_;
   std::string script_ = "-";
+  std::optional<std::string> services_;
   bool trace_ = false;
   // The common --data-dir option: given or not decides whether a temporary folder is used.
   const CLI::Option* dataDir_ = nullptr;
-  SimRemoteValues remote_;
   SimLevel chosen_;
   std::vector<PlayOperation> operations_;
 };

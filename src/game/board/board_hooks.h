@@ -19,7 +19,7 @@ namespace game {
 // One thing that happened on the board, for observers (the sim's trace). Cells are (i, j);
 // `why` is a literal that names the cause ("match", "refill", ...).
 struct BoardEvent {
-  enum class Kind { Swap, Destroy, Create, Collect, Score, State, Blast, Reshuffle };
+  enum class Kind { Swap, Destroy, Create, Collect, Score, State, Blast, Reshuffle, Hint };
   Kind kind = Kind::State;
   int32_t i = -1, j = -1;            // the cell; a swap's dragged piece started here
   int32_t toI = -1, toJ = -1;        // swap: the partner's cell
@@ -28,7 +28,8 @@ struct BoardEvent {
   bool stood = false;                // swap: it was kept (not swapped back)
   ITEM_TYPE item = ITEM_TYPE::NONE;  // destroy, create: the piece's kind
   CAGE_TYPE cage = CAGE_TYPE::NONE;  // destroy: a cage that broke instead of its piece
-  std::string_view why = {};         // destroy: its cause; create: where the piece comes from;
+  std::string_view why = {};         // swap: "oven" for the oven's exchange, empty for a move;
+                                     // destroy: its cause; create: where the piece comes from;
                                      // blast: the explosion ("RowBreakerExplosion", ...);
                                      // reshuffle: how the move came ("recolour", "pattern", "none")
   int32_t slot = 0;                  // collect: objective slot 1 ... 4
@@ -70,6 +71,12 @@ struct BoardHooks {
              .m2 = m2,
              .special = special,
              .stood = stood});
+  }
+  // Two pieces changed cells without a move (the oven booster): a standing swap of no lines.
+  void Exchanged(int32_t i, int32_t j, int32_t toI, int32_t toJ, std::string_view why) const {
+    if (!onEvent) return;
+    onEvent(
+        {.kind = BoardEvent::Kind::Swap, .i = i, .j = j, .toI = toI, .toJ = toJ, .stood = true, .why = why});
   }
   void Destroyed(int32_t i, int32_t j, ITEM_TYPE item, std::string_view why) const {
     if (onEvent) onEvent({.kind = BoardEvent::Kind::Destroy, .i = i, .j = j, .item = item, .why = why});

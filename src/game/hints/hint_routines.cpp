@@ -78,6 +78,7 @@ engine::Routine ShowHintRoutine(Board& board) {
   }
   co_await WaitForSwaps(board);
   StillAllButHint(board);
+  if (board.hooks.onEvent && !board.hintItems.empty()) board.hooks.onEvent({.kind = BoardEvent::Kind::Hint});
   for (const engine::Ref<Item>& hinted : board.hintItems) {
     if (Item* piece = hinted.get()) HintAnimation::Ensure(*piece).Shake(*piece);
   }

@@ -78,7 +78,13 @@ void AllInOneMainThreadDispatcher::Enqueue(engine::Routine routine) {
 }
 
 void AllInOneMainThreadDispatcher::Enqueue(std::function<void()> action) {
-  Enqueue(RunThenWaitFrame(std::move(action)));
+  // The routine is made when the queue drains: routine frames come from the engine's recycled
+  // blocks, which only the main thread may touch.
+  std::lock_guard<std::mutex> guard(_lock);
+  _executionQueue.push_back([action = std::move(action)]() mutable {
+    if (AllInOneMainThreadDispatcher* dispatcher = _instance.get())
+      dispatcher->StartCoroutine(RunThenWaitFrame(std::move(action)));
+  });
 }
 
 void AllInOneMainThreadDispatcher::Drain() {

@@ -22,7 +22,8 @@ class AllInOneMainThreadDispatcher : public engine::Component {
   static AllInOneMainThreadDispatcher* instance();
   static AllInOneMainThreadDispatcher* Instance() { return instance(); }
 
-  // Any thread. The routine is started on the dispatcher when the queue drains.
+  // The routine is started on the dispatcher when the queue drains. A routine is made where its
+  // function is called, from memory only the main thread may touch: other threads post actions.
   static void Enqueue(engine::Routine routine);
   // Any thread. Runs the action inside a routine that then waits one frame.
   static void Enqueue(std::function<void()> action);

@@ -27,8 +27,7 @@ class BotGameTest : public ::testing::Test {
     ASSERT_EQ(UseResources(std::filesystem::path(CRUMBLIX_TEST_RESOURCES), nullptr), std::nullopt);
     ASSERT_EQ(folder_.Create(), std::nullopt);
     game::Configure::instance().Reset();
-    SimRemoteValues remote;
-    ASSERT_EQ(ApplySettings(BotDefaultSettings(), game::Configure::instance(), remote), std::nullopt);
+    ASSERT_EQ(ApplySettings(BotDefaultSettings(), game::Configure::instance()), std::nullopt);
     ASSERT_EQ((SimLevel{.number = 1, .file = std::nullopt}.Load()), std::nullopt);
     game::LevelLoader::instance().moves = 6;
   }

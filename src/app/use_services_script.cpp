@@ -1,0 +1,21 @@
+#include "app/use_services_script.h"
+
+#include <vector>
+
+#include "kit/services_script.h"
+#include "remote/simulated_remote_config_script.h"
+
+namespace app {
+
+std::optional<std::string> UseServicesScript(const std::filesystem::path& file) {
+  if (auto problem = NimboKit::ServicesScript::LoadCurrent(file)) return problem;
+  std::vector<std::string> problems;
+  SimulatedRemoteConfigScript::Read(
+      NimboKit::ServicesScript::Current().Section(SimulatedRemoteConfigScript::kSection), &problems);
+  if (problems.empty()) return std::nullopt;
+  std::string joined;
+  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+  return "services script " + file.string() + ": " + joined;
+}
+
+}  // namespace app
