@@ -40,11 +40,7 @@ HttpTransfer::HttpTransfer(HttpRequest request, const HttpClientOptions& options
 }
 
 HttpTransfer::~HttpTransfer() {
-  if (file_) {
-    std::fclose(file_);
-    std::error_code ignored;
-    std::filesystem::remove(partFile_, ignored);
-  }
+  DropPartFile();
   curl_slist_free_all(headerList_);
   curl_easy_cleanup(easy_);
 }
@@ -160,6 +156,14 @@ bool HttpTransfer::Stalled() {
   return stalled_;
 }
 
+void HttpTransfer::DropPartFile() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove(partFile_, ignored);
+}
+
 bool HttpTransfer::KeepDownload(HttpResponse& response) {
   if (!file_) return false;
   bool written = std::fclose(file_) == 0;
@@ -193,6 +197,7 @@ HttpResponse HttpTransfer::Finish(CURLcode code) {
     response.result = HttpResult::Success;
     if (!request_.downloadFile.empty()) KeepDownload(response);
   }
+  DropPartFile();  // before the answer goes out: its receiver may look at the folder at once
   return response;
 }
 

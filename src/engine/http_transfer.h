@@ -42,6 +42,8 @@ class HttpTransfer {
   void Touch() { lastActivity_ = std::chrono::steady_clock::now(); }
   void SetUp(const HttpClientOptions& options);
   bool KeepDownload(HttpResponse& response);
+  // A download that did not end well leaves no file behind.
+  void DropPartFile();
 
   HttpRequest request_;
   CURL* easy_ = nullptr;

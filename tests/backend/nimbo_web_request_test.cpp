@@ -155,15 +155,20 @@ TEST_F(NimboWebRequestTest, ARequestWhoseOwnerIsDestroyedCallsNeitherCallback) {
   }
 }
 
-TEST_F(NimboWebRequestTest, TlsWithTheServersAuthorityIsTrustedAndWithoutItRefused) {
+TEST_F(NimboWebRequestTest, TlsWithTheServersAuthorityIsTrustedAndWithAnyOtherRefused) {
+  test_support::DevserverProcess other(CRUMBLIX_DEVSERVER_BINARY, test_support::DevserverOptions().WithTls());
   auto& server = StartServer(R"({"paths": {"/x": {"body": "secure"}}})", /*tls=*/true);
   std::string url = "https://localhost:" + std::to_string(server.port()) + "/x";
   struct Case {
+    const char* name;
     std::string caFile;
     int successes;
   };
-  for (const Case& c : {Case{"", 0}, Case{server.caFile().string(), 1}}) {
-    SCOPED_TRACE(c.caFile);
+  const Case cases[] = {{"the system's authorities only", "", 0},
+                        {"another server's authority", other.caFile().string(), 0},
+                        {"the server's own authority", server.caFile().string(), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     engine::HttpClientOptions options = engine::Http::Options();
     options.caFile = c.caFile;
     engine::Http::Configure(options);
