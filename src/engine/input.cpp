@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <utility>
+
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -48,6 +50,7 @@ bool Input::IsPointerOverUI() {
 void Input::ApplyQueued() {
   downThisFrame_ = false;
   upThisFrame_ = false;
+  backThisFrame_ = std::exchange(backQueued_, false);
   bool moved = false;
   while (!queue_.empty()) {
     PointerEvent event = queue_.front();
@@ -80,7 +83,7 @@ void Input::ApplyQueued() {
 
 void Input::Reset() {
   queue_.clear();
-  held_ = downThisFrame_ = upThisFrame_ = false;
+  held_ = downThisFrame_ = upThisFrame_ = backQueued_ = backThisFrame_ = false;
   position_ = {};
   pressedButton = nullptr;
 }

@@ -28,7 +28,12 @@ class Input {
   static int touchCount() { return held_ ? 1 : 0; }
   // The pointer is over an interface element that takes hits.
   static bool IsPointerOverUI();
-  static bool hasPendingEvents() { return !queue_.empty(); }
+  static bool hasPendingEvents() { return !queue_.empty() || backQueued_; }
+
+  // The back key (Android's back button, Escape on the desktop): queued by the front end or the
+  // sim, seen for exactly one frame.
+  static void QueueBack() { backQueued_ = true; }
+  static bool GetBackDown() { return backThisFrame_; }
 
   // Step 1 of a frame: applies queued events and runs button taps.
   static void ApplyQueued();
@@ -40,6 +45,8 @@ class Input {
   static inline bool held_ = false;
   static inline bool downThisFrame_ = false;
   static inline bool upThisFrame_ = false;
+  static inline bool backQueued_ = false;
+  static inline bool backThisFrame_ = false;
 };
 
 // The interface element under a canvas point that takes hits (topmost first), or null.

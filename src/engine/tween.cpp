@@ -316,6 +316,12 @@ size_t TweenManager::activeCount() const {
                              std::count_if(added_.begin(), added_.end(), active));
 }
 
+size_t TweenManager::endingCount() const {
+  auto ending = [](const std::shared_ptr<TweenState>& state) { return state->active && state->loops >= 0; };
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), ending) +
+                             std::count_if(added_.begin(), added_.end(), ending));
+}
+
 namespace tween {
 
 namespace {

@@ -119,6 +119,8 @@ class TweenManager {
   // Kills every tween alive at the call (their OnKill runs). Safe from callbacks.
   void KillAll();
   size_t activeCount() const;
+  // Active tweens that will end by themselves (not endless loops, such as a pulsing arrow).
+  size_t endingCount() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

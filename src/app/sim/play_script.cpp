@@ -31,7 +31,9 @@ std::string ReadString(const json& object, const char* key) {
   return it->get<std::string>();
 }
 
-PlayOperation ParseOperation(const json& object) {
+}  // namespace
+
+PlayOperation ParsePlayOperation(const json& object) {
   if (!object.is_object()) throw std::runtime_error("an operation must be a JSON object");
   std::string op = ReadString(object, "op");
   PlayOperation operation;
@@ -83,8 +85,6 @@ PlayOperation ParseOperation(const json& object) {
   return operation;
 }
 
-}  // namespace
-
 std::optional<std::vector<PlayOperation>> ParsePlayScript(std::istream& input, std::string* error) {
   std::vector<PlayOperation> operations;
   std::string text;
@@ -92,7 +92,7 @@ std::optional<std::vector<PlayOperation>> ParsePlayScript(std::istream& input, s
     size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos || text[first] == '#') continue;
     try {
-      PlayOperation operation = ParseOperation(json::parse(text));
+      PlayOperation operation = ParsePlayOperation(json::parse(text));
       operation.line = line;
       operations.push_back(std::move(operation));
     } catch (const std::exception& problem) {

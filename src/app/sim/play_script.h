@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct PlayOperation {
   std::string press;                             // tutorial: next, skip or mask
   bool online = true;                            // network: whether it is reachable from now on
 };
+
+// One operation from its JSON object; throws std::runtime_error saying what is wrong.
+PlayOperation ParsePlayOperation(const nlohmann::json& object);
 
 // Reads a whole script. Blank lines and lines starting with "#" are skipped. On the first bad
 // line returns nothing and sets `error` to "line N: what is wrong".

@@ -180,6 +180,10 @@ std::optional<std::string> CheckPlayScript(const std::vector<PlayOperation>& scr
   return std::nullopt;
 }
 
+bool RunPlayOperation(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
+  return session.WaitForRest(kRestGuardSeconds) && RunOperation(session, op, context);
+}
+
 bool RunPlayScript(PlaySession& session, const std::vector<PlayOperation>& script,
                    const ScriptContext& context) {
   for (const PlayOperation& op : script) {

@@ -33,6 +33,9 @@ struct ScriptContext {
 bool RunPlayScript(PlaySession& session, const std::vector<PlayOperation>& script,
                    const ScriptContext& context);
 
+// Runs one operation once the board rests (then waits for rest again); false when it hung.
+bool RunPlayOperation(PlaySession& session, const PlayOperation& op, const ScriptContext& context);
+
 // Writes the session's state as one JSON line; with the events when asked and tracing.
 void WriteState(const PlaySession& session, const ScriptContext& context, PlayStatus status, bool withEvents);
 

@@ -9,18 +9,26 @@
 namespace app {
 
 PlaySession::PlaySession(const Options& options)
-    : world_(engine::WorldOptions{.stepHz = 60, .seed = options.seed}), trace_(options.trace) {}
+    : ownWorld_(std::make_unique<engine::World>(engine::WorldOptions{.stepHz = 60, .seed = options.seed})),
+      world_(ownWorld_.get()),
+      trace_(options.trace) {}
 
-bool PlaySession::Open(double guardSeconds) {
-  engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
-  // The same play scene as the window's.
-  board_ = BuildPlayLevelScene().board;
+PlaySession::PlaySession(engine::World& world, bool trace) : world_(&world), trace_(trace) {}
+
+void PlaySession::Attach(game::Board& board) {
+  board_ = &board;
   if (trace_) {
     board_->hooks.onEvent = [this](const game::BoardEvent& event) {
       events_.push_back(BoardEventJson(event, engine::Time::frameCount()));
     };
   }
-  world_.Step();  // the board builds the level
+}
+
+bool PlaySession::Open(double guardSeconds) {
+  engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
+  // The same play scene as the window's.
+  Attach(*BuildPlayLevelScene().board);
+  world_->Step();  // the board builds the level
   return WaitForRest(guardSeconds);
 }
 
@@ -42,21 +50,21 @@ bool PlaySession::WaitForRest(double guardSeconds) {
   int64_t deadline = engine::Time::unscaledTicks() + engine::SecondsToTicks(guardSeconds);
   while (!Resting()) {
     if (engine::Time::unscaledTicks() >= deadline) return false;
-    world_.Step();
+    world_->Step();
   }
   return true;
 }
 
 bool PlaySession::SettleAfterInput(double guardSeconds) {
   // Input is applied a piece a frame; what the last piece starts shows a frame later.
-  while (engine::Input::hasPendingEvents()) world_.Step();
-  world_.Step();
+  while (engine::Input::hasPendingEvents()) world_->Step();
+  world_->Step();
   return WaitForRest(guardSeconds);
 }
 
 void PlaySession::Idle(double seconds) {
   int64_t until = engine::Time::unscaledTicks() + engine::SecondsToTicks(seconds);
-  while (engine::Time::unscaledTicks() < until) world_.Step();
+  while (engine::Time::unscaledTicks() < until) world_->Step();
 }
 
 void PlaySession::Record(nlohmann::ordered_json entry) {

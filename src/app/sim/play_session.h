@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,12 @@ class PlaySession {
     bool trace = false;
   };
   explicit PlaySession(const Options& options);
+  // A session on a world someone else runs (the whole game headless): the board is whichever
+  // play scene is open, attached with Attach.
+  PlaySession(engine::World& world, bool trace);
+  // Plays on `board` from now on, tracing its events when asked.
+  void Attach(game::Board& board);
+  bool attached() const { return board_ != nullptr; }
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
 
@@ -39,18 +46,21 @@ class PlaySession {
 
   game::Board& board() { return *board_; }
   const game::Board& board() const { return *board_; }
-  engine::World& world() { return world_; }
+  engine::World& world() { return *world_; }
   bool tracing() const { return trace_; }
   // Adds an entry of the sim's own to the trace (when tracing).
   void Record(nlohmann::ordered_json entry);
   // A "refused" entry: what was asked (`details`, e.g. the script line) and why it was not done.
   void RecordRefused(std::string_view op, const std::string& reason, nlohmann::ordered_json details);
   const nlohmann::ordered_json& events() const { return events_; }
+  // Carries on the events of an earlier run (a session's restart).
+  void SetEvents(nlohmann::ordered_json events) { events_ = std::move(events); }
 
  private:
   bool Resting() const;
 
-  engine::World world_;
+  std::unique_ptr<engine::World> ownWorld_;
+  engine::World* world_;
   game::Board* board_ = nullptr;
   bool trace_ = false;
   nlohmann::ordered_json events_ = nlohmann::ordered_json::array();

@@ -93,6 +93,10 @@ class WindowLoop {
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
         return;
+      case SDL_KEYDOWN:
+        // Escape is the desktop's back key.
+        if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) engine::Input::QueueBack();
+        return;
       default:
         break;
     }

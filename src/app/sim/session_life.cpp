@@ -1,0 +1,228 @@
+#include "app/sim/session_life.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "app/kept_objects.h"
+#include "app/play/play_level_scene.h"
+#include "app/play/splash_to_play.h"
+#include "app/scenes.h"
+#include "app/sim/play_script_runner.h"
+#include "app/sim/play_session.h"
+#include "app/sim/session_state.h"
+#include "app/sim/session_tap.h"
+#include "engine/application.h"
+#include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/network.h"
+#include "engine/outside_work.h"
+#include "engine/player_prefs.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "game/board/board.h"
+#include "kit/scene_search.h"
+
+namespace app {
+
+namespace {
+
+using Kind = SessionOperation::Kind;
+using nlohmann::ordered_json;
+
+// The game is idle once nothing has moved for this long: no input waiting, no tween that ends
+// by itself (fades, popups growing, pieces falling; endless pulses do not count), no outside
+// work, the board (if any) at rest. Long enough to
+// cover the timed pauses between a popup's steps.
+constexpr double kQuietSeconds = 3.0;
+// An operation that leaves the game busy for longer than this hangs the run.
+constexpr double kBusyGuardSeconds = 600;
+
+class SessionLife {
+ public:
+  explicit SessionLife(const SessionLifeStart& start)
+      : start_(start),
+        world_(engine::WorldOptions{.stepHz = 60, .seed = start.seed, .settleOutsideWork = true}),
+        clock_(std::make_shared<engine::SimulatedWallClock>(start.clock)),
+        play_(world_, start.trace) {
+    play_.SetEvents(start.events);
+  }
+
+  SessionLifeEnd Run(const std::vector<SessionOperation>& script, size_t from) {
+    Boot();
+    SessionLifeEnd end;
+    if (!Settle()) return Finish(end, SessionLifeEnd::How::Hung, script.size());
+    for (size_t k = from; k < script.size(); ++k) {
+      const SessionOperation& op = script[k];
+      if (op.kind == Kind::Restart || op.kind == Kind::Kill) {
+        Record({{"event", op.kind == Kind::Restart ? "restart" : "kill"}, {"after", op.seconds}});
+        if (op.kind == Kind::Restart) Quit();
+        end.clock = clock_->UtcNow().AddSeconds(op.seconds);
+        end.events = play_.events();
+        end.how = op.kind == Kind::Restart ? SessionLifeEnd::How::Restart : SessionLifeEnd::How::Kill;
+        end.next = k + 1;
+        return end;
+      }
+      if (!RunOperation(op)) return Finish(end, SessionLifeEnd::How::Hung, k + 1);
+      if (engine::Application::quitRequested()) return Finish(end, SessionLifeEnd::How::Quit, k + 1);
+    }
+    return Finish(end, SessionLifeEnd::How::Done, script.size());
+  }
+
+ private:
+  // What the game binary does at its start, with the simulated clock and screen.
+  void Boot() {
+    engine::WallClock::SetCurrent(clock_);
+    engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
+    engine::Application::ResetQuitRequest();
+    engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
+    RegisterScenes();
+    CreateKeptObjects();
+    CreateRemoteConfigObjects();
+    PlayFirstLevelAfterSplash();
+    engine::SceneManager::LoadSceneImmediately(kSplashScene);
+  }
+
+  bool Busy() {
+    if (engine::Input::hasPendingEvents() || world_.tweens().endingCount() > 0 ||
+        engine::OutsideWork::Pending())
+      return true;
+    game::Board* board = NimboKit::FindActiveComponent<game::Board>();
+    if (board && board != attached_) {
+      attached_ = board;
+      play_.Attach(*board);
+    }
+    return board && !board->IsSettled() && !play_.Ended();
+  }
+
+  // Steps until the game has been idle for the quiet time; false when it stays busy too long.
+  bool Settle() {
+    int64_t guard = engine::Time::unscaledTicks() + engine::SecondsToTicks(kBusyGuardSeconds);
+    int64_t quietFrom = -1;
+    int64_t quietTicks = engine::SecondsToTicks(kQuietSeconds);
+    while (true) {
+      if (engine::Application::quitRequested()) return true;
+      bool busy = Busy();
+      int64_t now = engine::Time::unscaledTicks();
+      if (busy) quietFrom = -1;
+      if (!busy && quietFrom < 0) quietFrom = now;
+      if (!busy && now - quietFrom >= quietTicks) return true;
+      if (now >= guard) return false;
+      world_.Step();
+    }
+  }
+
+  void Pass(double seconds) {
+    int64_t until = engine::Time::unscaledTicks() + engine::SecondsToTicks(seconds);
+    while (engine::Time::unscaledTicks() < until && !engine::Application::quitRequested()) world_.Step();
+  }
+
+  bool RunOperation(const SessionOperation& op) {
+    switch (op.kind) {
+      case Kind::Tap:
+        if (auto refusal = QueueSessionTap(op.object)) {
+          Refuse(op, "tap", *refusal, {{"object", op.object}});
+          return true;
+        }
+        Record({{"event", "tap"}, {"object", op.object}});
+        return Settle();
+      case Kind::Wait:
+        Pass(op.seconds);
+        return Settle();
+      case Kind::Away:
+        Record({{"event", "away"}, {"seconds", op.seconds}});
+        world_.SendApplicationFocus(false);
+        world_.SendApplicationPause(true);
+        clock_->Advance(op.seconds);
+        world_.SendApplicationPause(false);
+        world_.SendApplicationFocus(true);
+        return Settle();
+      case Kind::Back:
+        Record({{"event", "back"}});
+        engine::Input::QueueBack();
+        return Settle();
+      case Kind::Network:
+        engine::Network::SetScripted(op.online);
+        Record({{"event", "network"}, {"online", op.online}});
+        return true;
+      case Kind::Dump:
+        Write("running", false);
+        return true;
+      case Kind::Play:
+        return Play(op);
+      case Kind::Restart:
+      case Kind::Kill:
+        break;
+    }
+    return true;
+  }
+
+  bool Play(const SessionOperation& op) {
+    if (!NimboKit::FindActiveComponent<game::Board>() || !attached_) {
+      Refuse(op, "play", "the play scene is not open", {});
+      return true;
+    }
+    ScriptContext context{.level = 0, .seed = start_.seed, .out = start_.out, .err = start_.err};
+    return RunPlayOperation(play_, op.play, context) && Settle();
+  }
+
+  void Record(ordered_json entry) {
+    ordered_json stamped = {
+        {"event", entry["event"]}, {"frame", engine::Time::frameCount()}, {"life", start_.life}};
+    for (auto& [key, value] : entry.items())
+      if (key != "event") stamped[key] = value;
+    play_.Record(std::move(stamped));
+  }
+
+  void Refuse(const SessionOperation& op, std::string_view what, const std::string& reason,
+              ordered_json details) {
+    std::fprintf(start_.err, "crumblix-sim session: line %d: %s refused: %s\n", op.line,
+                 std::string(what).c_str(), reason.c_str());
+    details["line"] = op.line;
+    play_.RecordRefused(what, reason, std::move(details));
+  }
+
+  void Quit() {
+    world_.SendApplicationQuit();
+    engine::PlayerPrefs::Save();
+  }
+
+  void Write(const char* status, bool withEvents) {
+    ordered_json state = SessionStateJson({.status = status, .seed = start_.seed, .life = start_.life});
+    if (withEvents && play_.tracing()) state["events"] = play_.events();
+    std::string line = state.dump() + "\n";
+    std::fwrite(line.data(), 1, line.size(), start_.out);
+    std::fflush(start_.out);
+  }
+
+  SessionLifeEnd Finish(SessionLifeEnd& end, SessionLifeEnd::How how, size_t next) {
+    bool quitByGame = how == SessionLifeEnd::How::Quit;
+    if (!quitByGame) Quit();  // the quit the game makes itself has run its hooks already
+    if (quitByGame) engine::PlayerPrefs::Save();
+    const char* status = how == SessionLifeEnd::How::Hung ? "hung" : quitByGame ? "quit" : "done";
+    Write(status, true);
+    end.how = how;
+    end.next = next;
+    end.clock = clock_->UtcNow();
+    return end;
+  }
+
+  SessionLifeStart start_;
+  engine::World world_;
+  std::shared_ptr<engine::SimulatedWallClock> clock_;
+  PlaySession play_;
+  game::Board* attached_ = nullptr;
+};
+
+}  // namespace
+
+SessionLifeEnd RunSessionLife(const SessionLifeStart& start, const std::vector<SessionOperation>& script,
+                              size_t from) {
+  SessionLife life(start);
+  return life.Run(script, from);
+}
+
+}  // namespace app

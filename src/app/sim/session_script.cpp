@@ -1,0 +1,96 @@
+#include "app/sim/session_script.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/outside_json.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kLongestSeconds = 400LL * 24 * 3600;  // a little over a year
+
+double ReadSeconds(const json& object, const char* key) {
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_number() || it->get<double>() < 0 || it->get<double>() > kLongestSeconds)
+    throw std::runtime_error(
+        fmt::format("\"{}\" must be a number of seconds from 0 to {}", key, kLongestSeconds));
+  return it->get<double>();
+}
+
+SessionOperation ParseOperation(const json& object) {
+  if (!object.is_object()) throw std::runtime_error("an operation must be a JSON object");
+  auto op = object.find("op");
+  if (op == object.end() || !op->is_string()) throw std::runtime_error("\"op\" must be a text");
+  std::string name = op->get<std::string>();
+  SessionOperation operation;
+  using Kind = SessionOperation::Kind;
+  if (name == "tap") {
+    operation.kind = Kind::Tap;
+    auto it = object.find("object");
+    if (it == object.end() || !it->is_string() || it->get<std::string>().empty())
+      throw std::runtime_error("\"object\" must name an object (its scene path or name)");
+    operation.object = it->get<std::string>();
+  } else if (name == "wait" || name == "idle") {
+    operation.kind = Kind::Wait;
+    operation.seconds = ReadSeconds(object, "seconds");
+  } else if (name == "away") {
+    operation.kind = Kind::Away;
+    operation.seconds = ReadSeconds(object, "seconds");
+  } else if (name == "restart" || name == "kill") {
+    operation.kind = name == "restart" ? Kind::Restart : Kind::Kill;
+    operation.seconds = object.contains("after") ? ReadSeconds(object, "after") : 0;
+  } else if (name == "back") {
+    operation.kind = Kind::Back;
+  } else if (name == "dump") {
+    operation.kind = Kind::Dump;
+  } else if (name == "network") {
+    operation.kind = Kind::Network;
+    operation.play = ParsePlayOperation(object);
+    operation.online = operation.play.online;
+  } else {
+    try {
+      operation.kind = Kind::Play;
+      operation.play = ParsePlayOperation(object);
+    } catch (const std::exception& problem) {
+      std::string what = problem.what();
+      if (what.starts_with("unknown operation"))
+        throw std::runtime_error(
+            "unknown operation \"" + name +
+            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, swap, "
+            "drag, put, booster, tutorial)");
+      throw;
+    }
+  }
+  return operation;
+}
+
+}  // namespace
+
+std::optional<std::vector<SessionOperation>> ParseSessionScript(std::istream& input, std::string* error) {
+  std::vector<SessionOperation> operations;
+  std::string text;
+  for (int line = 1; std::getline(input, text); ++line) {
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    std::string problem;
+    std::optional<json> object = engine::ParseOutsideJson(text, &problem);
+    try {
+      if (!object) throw std::runtime_error(problem);
+      SessionOperation operation = ParseOperation(*object);
+      operation.line = line;
+      operation.play.line = line;
+      operations.push_back(std::move(operation));
+    } catch (const std::exception& bad) {
+      if (error) *error = fmt::format("line {}: {}", line, bad.what());
+      return std::nullopt;
+    }
+  }
+  return operations;
+}
+
+}  // namespace app

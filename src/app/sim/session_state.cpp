@@ -1,0 +1,80 @@
+#include "app/sim/session_state.h"
+
+#include "app/sim/board_state_json.h"
+#include "engine/game_object.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/wall_clock.h"
+#include "engine/world.h"
+#include "game/board/board.h"
+#include "game/level_loader.h"
+#include "kit/date_time_text.h"
+#include "kit/scene_search.h"
+#include "progress/game_data.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int32_t kLevelsShown = 100;
+
+// Popups are made from templates, so their objects' names end with "(Clone)".
+ordered_json OpenPopups() {
+  ordered_json names = ordered_json::array();
+  for (const auto& object : engine::World::Current().objects()) {
+    if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+    if (object->name.ends_with("(Clone)")) names.push_back(object->name);
+  }
+  return names;
+}
+
+ordered_json Progress() {
+  progress::GameData* data = progress::GameData::instance();
+  if (!data) return nullptr;
+  ordered_json stars = ordered_json::object();
+  for (int32_t level = 1; level <= kLevelsShown; ++level)
+    if (int32_t star = data->GetLevelStar(level); star > 0) stars[std::to_string(level)] = star;
+  return {{"openedLevel", data->GetOpendedLevel()},
+          {"coins", data->GetPlayerCoin()},
+          {"stars", stars},
+          {"stocks",
+           {{"BEGIN_FIVE_MOVES", data->GetBeginFiveMoves()},
+            {"BEGIN_RAINBOW_BREAKER", data->GetBeginRainbow()},
+            {"BEGIN_BOMB_BREAKER", data->GetBeginBombBreaker()},
+            {"SINGLE_BREAKER", data->GetSingleBreaker()},
+            {"ROW_BREAKER", data->GetRowBreaker()},
+            {"COLUMN_BREAKER", data->GetColumnBreaker()},
+            {"RAINBOW_BREAKER", data->GetRainbowBreaker()},
+            {"OVEN_BREAKER", data->GetOvenBreaker()}}}};
+}
+
+ordered_json Board() {
+  game::Board* board = NimboKit::FindActiveComponent<game::Board>();
+  if (!board) return nullptr;
+  StateHeader header{.level = game::LevelLoader::instance().level, .seed = 0, .status = PlayStatus::Settled};
+  ordered_json state = BoardStateJson(*board, game::LevelLoader::instance(), header);
+  ordered_json brief;
+  for (const char* key : {"level", "state", "moveLeft", "score", "star", "targets", "tutorial"})
+    if (state.contains(key)) brief[key] = state[key];
+  return brief;
+}
+
+}  // namespace
+
+ordered_json SessionStateJson(const SessionStateHeader& header) {
+  ordered_json state;
+  state["status"] = header.status;
+  state["seed"] = header.seed;
+  state["life"] = header.life;
+  state["frame"] = engine::Time::frameCount();
+  state["now"] = NimboKit::FormatDateTime(engine::WallClock::Current().UtcNow());
+  state["scene"] = engine::SceneManager::activeSceneName();
+  state["popups"] = OpenPopups();
+  state["progress"] = Progress();
+  state["board"] = Board();
+  return state;
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+// crumblix-sim session: the whole game from the splash, driven by a script; each run of the
+// game a process of its own, restarts on the same data folder, refusals as events.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sim_play.h"
+
+namespace e2e {
+namespace {
+
+using nlohmann::json;
+
+ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
+                         std::vector<std::string> arguments = {}) {
+  std::string file = scratch / "session.jsonl";
+  std::ofstream out(file);
+  for (const auto& line : script) out << line << '\n';
+  out.close();
+  std::vector<std::string> all = {"session", "--script", file, "--data-dir", scratch / "data", "--trace"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunProgram(kSim, all);
+}
+
+TEST(SimSession, TheSameScriptPrintsTheSameBytesAcrossRestarts) {
+  const std::vector<std::string> script = {
+      R"({"op":"dump"})", R"({"op":"tap","object":"NoSuchButton"})", R"({"op":"wait","seconds":2})",
+      R"({"op":"restart","after":90})", R"({"op":"away","seconds":30})"};
+  std::vector<std::string> outputs;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ScratchFolder scratch("sim-session-replay-" + std::to_string(attempt));
+    ProgramResult run = RunSession(scratch, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    outputs.push_back(run.out);
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  std::vector<json> states = StateLines(outputs[0]);
+  ASSERT_EQ(states.size(), 2u);
+  json final = states.back();
+  EXPECT_EQ(final["status"], "done");
+  EXPECT_EQ(final["life"], 2) << "the restart started a second run of the game";
+  std::vector<json> refused = EventsOf(final, "refused");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0]["object"], "NoSuchButton");
+  EXPECT_EQ(EventsOf(final, "restart").size(), 1u);
+  EXPECT_EQ(EventsOf(final, "away").size(), 1u);
+  // The wall clock moved on by the time the game was closed and the player was away.
+  EXPECT_GT(final["now"].get<std::string>(), "2026-01-01 12:02:00");
+}
+
+TEST(SimSession, ABadScriptIsRefusedWithTheLineAndTheReason) {
+  ScratchFolder scratch("sim-session-bad");
+  struct Case {
+    std::string line;
+    std::string says;
+  };
+  for (const Case& c : {Case{R"({"op":"fly"})", "unknown operation"}, Case{R"({"op":"tap"})", "object"},
+                        Case{R"({"op":"wait","seconds":-1})", "seconds"}, Case{"{", "JSON"}}) {
+    SCOPED_TRACE(c.line);
+    ProgramResult run = RunSession(scratch, {R"({"op":"dump"})", c.line});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace e2e
