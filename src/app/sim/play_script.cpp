@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -20,6 +23,17 @@ std::pair<T, T> ReadPair(const json& object, const char* key) {
   if constexpr (std::is_integral_v<T>) {
     if (!(*it)[0].is_number_integer() || !(*it)[1].is_number_integer())
       throw std::runtime_error(fmt::format("\"{}\" must hold whole numbers", key));
+    // Checked before narrowing, so that a huge number cannot wrap round to a cell on the board.
+    for (const json& part : *it) {
+      bool fits = part.is_number_unsigned() ? std::in_range<T>(part.get<uint64_t>())
+                                            : std::in_range<T>(part.get<int64_t>());
+      if (!fits)
+        throw std::runtime_error(fmt::format("\"{}\" holds {}, which is out of range", key, part.dump()));
+    }
+  } else {
+    for (const json& part : *it)
+      if (!std::isfinite(part.get<double>()) || std::abs(part.get<double>()) > 1e6)
+        throw std::runtime_error(fmt::format("\"{}\" holds {}, which is out of range", key, part.dump()));
   }
   return {(*it)[0].get<T>(), (*it)[1].get<T>()};
 }
