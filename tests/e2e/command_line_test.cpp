@@ -7,6 +7,17 @@
 namespace e2e {
 namespace {
 
+TEST(CommandLine, EveryBinaryAnswersItsVersion) {
+  const std::pair<std::string, std::string> binaries[] = {
+      {kGame, "crumblix "}, {kSim, "crumblix-sim "}, {CRUMBLIX_DEVSERVER_BINARY, "crumblix-devserver "}};
+  for (const auto& [program, name] : binaries) {
+    SCOPED_TRACE(name);
+    ProgramResult run = RunProgram(program, {"--version"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, name + CRUMBLIX_VERSION + "\n");
+  }
+}
+
 TEST(CommandLine, HelpDescribesTheCommands) {
   const struct {
     const char* name;

@@ -11,6 +11,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Devserver
       "A local stand-in of the partner backend for tests: answers the game's backend paths on "
       "127.0.0.1, as a script says or with defaults, and logs every request",
       "crumblix-devserver");
+  cli.set_version_flag("--version", std::string("crumblix-devserver ") + CRUMBLIX_VERSION);
   cli.add_option("--port", options.port, "Port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
   cli.add_option("--script", options.scriptFile, "JSON script of credentials and answers per path");
   cli.add_option("--log", options.logFile, "Append every request to this file as one JSON line");

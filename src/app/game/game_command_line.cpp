@@ -17,6 +17,7 @@ namespace app {
 
 GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   CLI::App cli("Crumblix, a match-3 game of cookies", "crumblix");
+  cli.set_version_flag("--version", std::string("crumblix ") + CRUMBLIX_VERSION);
   GameOptions options;
   std::string resources, dataDir;
   cli.add_option("--resources", resources, "Folder of the game's resources (found by itself when omitted)");

@@ -34,6 +34,7 @@ std::string RequestedCommand(int argc, const char* const* argv) {
 int RunSim(int argc, const char* const* argv, const SimHost& host,
            std::vector<std::unique_ptr<SimCommand>> commands) {
   CLI::App cli("Crumblix without a window: scripted play, checks and pictures of scenes", "crumblix-sim");
+  cli.set_version_flag("--version", std::string("crumblix-sim ") + CRUMBLIX_VERSION);
   cli.fallthrough();
   cli.require_subcommand(1);
   std::string resources, dataDir;
