@@ -2,9 +2,10 @@
 """Draws the board's blockers, overlays and objective icons into resources/Pictures/Items/.
 
 marshmallow, gingerbread_1..6 and _generic, chocolate_1..6 (layers left), rock_candy_1..6
-and _generic, waffle_1..3, cage_1, collectible_box (128 x 64), and the neutral objective
-icons column_row_breaker, generic_bomb_breaker and generic_x_breaker. The collectibles
-themselves are drawn by make_collectibles.py.
+and _generic, waffle_1..3, cage_1, collectible_box (128 x 64), and the objective icons of any
+colour's breakers: column_row_breaker and generic_x_breaker (two board pieces of two colours
+each), generic_bomb_breaker (the bomb's wrapper, neutral). The collectibles themselves are
+drawn by make_collectibles.py.
 """
 
 import math
@@ -304,10 +305,12 @@ def rock_candy(pal):
 # Waffle
 
 
+# Each layer more is darker, has one rim ring more and one pip more in its corners: a piece
+# covers the middle of its cell, so what tells the layers apart shows around it.
 WAFFLE = {
-    1: dict(top="#F9DFA8", pocket="#E9BD72", deep="#D39E4E", edge="#B98035", ridge=6.0, side=4.0),
-    2: dict(top="#E8B56A", pocket="#CD8D3F", deep="#B0702A", edge="#8A5218", ridge=7.5, side=8.0),
-    3: dict(top="#C98940", pocket="#A4611F", deep="#7E4412", edge="#5C2E08", ridge=9.0, side=12.0),
+    1: dict(top="#FBE3AE", pocket="#EDC57E", deep="#D9A75A", edge="#BE8A3E", ridge=6.0, side=4.0),
+    2: dict(top="#D99A4E", pocket="#B8762F", deep="#95581C", edge="#6E3C0E", ridge=7.5, side=8.0),
+    3: dict(top="#93572A", pocket="#733E17", deep="#55290B", edge="#341504", ridge=9.0, side=12.0),
 }
 
 
@@ -342,6 +345,19 @@ def waffle(level):
             svg.poly(inner, fill=svg.lin(px, py, px + pw, py + ph, [(0, w["deep"]), (1, w["pocket"])]))
             svg.line([(px + 2, py + ph + 1.2), (px + pw + 1.2, py + ph + 1.2), (px + pw + 1.2, py + 2)],
                      stroke=lighten(w["top"], 0.45), stroke_width=1.2, opacity=0.8, stroke_linejoin="round")
+    # one cream ring along the rim per layer
+    cream = "#FFF4DC"
+    for k in range(level):
+        ring = rounded_poly([(x0 + 2.5 + 3.6 * k, y0 + 2.5 + 3.6 * k), (x1 - 2.5 - 3.6 * k, y0 + 2.5 + 3.6 * k),
+                             (x1 - 2.5 - 3.6 * k, y1 - 2.5 - 3.6 * k), (x0 + 2.5 + 3.6 * k, y1 - 2.5 - 3.6 * k)],
+                            12 - 2.5 * k)
+        svg.poly(ring, fill="none", stroke=cream, stroke_width=2.4, opacity=0.95)
+    # and one pip per layer in each corner, along the diagonal, where a piece leaves the cell free
+    for cx, cy, dx, dy in ((x0, y0, 1, 1), (x1, y0, -1, 1), (x0, y1, 1, -1), (x1, y1, -1, -1)):
+        for k in range(level):
+            px, py = cx + dx * (8.5 + 7.5 * k), cy + dy * (8.5 + 7.5 * k)
+            svg.circle(px, py, 4.6, fill=darken(w["edge"], 0.35))
+            svg.circle(px, py, 3.4, fill=cream)
     svg.poly(face, fill="none", stroke=darken(w["edge"], 0.1), stroke_width=1.6, opacity=0.7)
     svg.line([(x0 + 12, y0 + 2.2), (x1 - 12, y0 + 2.2)], stroke="#FFFFFF", stroke_width=1.6, opacity=0.5, stroke_linecap="round")
     return svg
@@ -412,14 +428,22 @@ def collectible_box():
 # Neutral objective icons
 
 
-def column_row_icon():
+def pair_icon(back, front):
+    """Two board pieces, one behind the other: any colour's breaker of that kind counts."""
     svg = Svg()
-    base = mc.round_shape()
-    back = translate(scale(base, 0.68), -17, -17)
-    front = translate(scale(base, 0.68), 17, 17)
-    mc.draw_cookie(svg, back, "neutral", decor=mc.stripe_decor("neutral", [0]))
-    mc.draw_cookie(svg, front, "neutral", decor=mc.stripe_decor("neutral", [90]))
+    for (colour, decor), dx in ((back, -17), (front, 17)):
+        shape = translate(scale(mc.SHAPES[colour](), 0.68), dx, dx)
+        mc.draw_cookie(svg, shape, colour, decor=decor(colour))
     return svg
+
+
+def column_row_icon():
+    return pair_icon(("blue", lambda c: mc.stripe_decor(c, [90])), ("red", lambda c: mc.stripe_decor(c, [0])))
+
+
+def x_icon():
+    cross = lambda c: mc.stripe_decor(c, [45, -45], width=15, count=1)  # as make_cookies.crossed
+    return pair_icon(("green", cross), ("purple", cross))
 
 
 def main():
@@ -438,7 +462,7 @@ def main():
     collectible_box().save(os.path.join(out, "collectible_box.svg"))
     column_row_icon().save(os.path.join(out, "column_row_breaker.svg"))
     mc.wrapped("neutral").save(os.path.join(out, "generic_bomb_breaker.svg"))
-    mc.crossed("neutral").save(os.path.join(out, "generic_x_breaker.svg"))
+    x_icon().save(os.path.join(out, "generic_x_breaker.svg"))
 
 
 if __name__ == "__main__":

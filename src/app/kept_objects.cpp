@@ -6,19 +6,18 @@
 #include "engine/game_object.h"
 #include "game/configure.h"
 #include "game/level_loader.h"
+#include "game/turn/level_result.h"
 #include "kit/prefs/initial_player_prefs.h"
 #include "kit/services_script.h"
 #include "popups/audio/audio_manager.h"
 #include "popups/audio/background_music.h"
-#include "progress/game_data.h"
 #include "remote/remote_config_start.h"
 #include "remote/simulated_remote_config_service.h"
 
 namespace app {
 
 void CreateKeptObjects() {
-  if (progress::GameData::instance() == nullptr)
-    engine::GameObject::Create("GameData")->AddComponent<progress::GameData>();
+  game::TheGameData();  // the progress store, kept across scenes
   // The switches' first-run defaults are written before the sound and music players read them.
   if (engine::GameObject::Find("InitialPlayerPrefs") == nullptr) {
     engine::GameObject* defaults = engine::GameObject::Create("InitialPlayerPrefs");

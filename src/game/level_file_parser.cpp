@@ -72,17 +72,19 @@ std::map<std::string, std::string> ReadTileNames(const json& map) {
   return names;
 }
 
-// The grid values of one layer, checked for number and count.
-std::vector<int32_t> ReadLayerValues(const json& layer, std::string_view name, size_t cells) {
+// The grid values of one layer, checked for number and count. Values past the board's cells
+// are never read by the board: they are left out with a warning.
+std::vector<int32_t> ReadLayerValues(const json& layer, std::string_view name, size_t cells,
+                                     std::vector<std::string>& warnings) {
   auto data = layer.find("data");
   if (data == layer.end() || !data->is_array()) Fail("layer " + Quoted(name) + " has no \"data\" list");
-  if (data->size() != cells) {
-    Fail("layer " + Quoted(name) + " has " + std::to_string(data->size()) + " values, the board has " +
-         std::to_string(cells) + " cells");
-  }
+  std::string counts = "layer " + Quoted(name) + " has " + std::to_string(data->size()) +
+                       " values, the board has " + std::to_string(cells) + " cells";
+  if (data->size() < cells) Fail(counts);
+  if (data->size() > cells) warnings.push_back(counts + "; the values past the last cell are ignored");
   std::vector<int32_t> values;
   values.reserve(cells);
-  for (size_t k = 0; k < data->size(); ++k) {
+  for (size_t k = 0; k < cells; ++k) {
     std::optional<int32_t> value = IntegerOf((*data)[k]);
     if (!value) {
       Fail("layer " + Quoted(name) + " value " + std::to_string(k) +
@@ -97,11 +99,13 @@ template <typename E>
 using Lookup = std::optional<E> (*)(std::string_view);
 
 // Grid values -> kinds of the layer. 0 is an empty cell; any other value must name a tile of
-// this layer's kind.
+// the tile set, and a tile of another layer's kind is an empty cell (with a warning when
+// `warnings` is given).
 template <typename E>
 std::vector<E> ConvertLayer(const std::vector<int32_t>& values,
                             const std::map<std::string, std::string>& names, Lookup<E> lookup,
-                            std::string_view layer, std::string_view noun, int32_t column) {
+                            std::string_view layer, std::string_view noun, int32_t column,
+                            std::vector<std::string>* warnings) {
   std::vector<E> kinds;
   kinds.reserve(values.size());
   for (size_t k = 0; k < values.size(); ++k) {
@@ -118,37 +122,43 @@ std::vector<E> ConvertLayer(const std::vector<int32_t>& values,
            std::to_string(int64_t{value} - 1) + ", which the tile set does not define");
     }
     std::optional<E> kind = lookup(name->second);
-    if (!kind) Fail(where + ": tile " + Quoted(name->second) + " is not " + std::string(noun));
-    kinds.push_back(*kind);
+    if (!kind && warnings) {
+      warnings->push_back(where + ": tile " + Quoted(name->second) + " is not " + std::string(noun) +
+                          "; the cell is read as empty");
+    }
+    kinds.push_back(kind.value_or(static_cast<E>(0)));
   }
   return kinds;
 }
 
-// A turned board turns its markers with it: column c becomes column - 1 - c, cell o becomes
-// cells - 1 - o.
+// A turned board mirrors its markers' columns (column c becomes column - 1 - c) and keeps their
+// rows: an exit or entry stays on the edge it was made for (collectibles still fall to the
+// bottom row), under the same column as its mirrored pieces.
 void TurnMarkers(LevelLoader& level) {
-  auto turnColumns = [&](std::vector<int32_t>& markers) {
-    for (int32_t& marker : markers) marker = level.column - 1 - marker;
-  };
-  turnColumns(level.gingerbreadMarkers);
-  turnColumns(level.collectibleCollectColumnMarkers);
-  turnColumns(level.collectibleGenerateMarkers);
-  for (int32_t& marker : level.collectibleCollectNodeMarkers) marker = level.row * level.column - 1 - marker;
+  auto mirror = [&](int32_t j) { return level.column - 1 - j; };
+  for (auto* markers :
+       {&level.gingerbreadMarkers, &level.collectibleCollectColumnMarkers, &level.collectibleGenerateMarkers})
+    for (int32_t& marker : *markers) marker = mirror(marker);
+  for (int32_t& marker : level.collectibleCollectNodeMarkers) {
+    int32_t i = marker / level.column;
+    marker = i * level.column + mirror(marker % level.column);
+  }
 }
 
 struct LayerReader {
   const std::map<std::string, std::string>& names;
   bool rotate;
   int32_t column;
+  std::vector<std::string>& warnings;
 
   template <typename E>
   std::vector<E> Read(const json& layer, std::string_view name, size_t cells, Lookup<E> lookup,
                       std::string_view noun) const {
-    std::vector<int32_t> values = ReadLayerValues(layer, name, cells);
+    std::vector<int32_t> values = ReadLayerValues(layer, name, cells, warnings);
     // Converting the file's own order first makes every message name the cell as written.
-    std::vector<E> kinds = ConvertLayer(values, names, lookup, name, noun, column);
+    std::vector<E> kinds = ConvertLayer(values, names, lookup, name, noun, column, &warnings);
     if (!rotate) return kinds;
-    return ConvertLayer(LevelLoader::Invert(values), names, lookup, name, noun, column);
+    return ConvertLayer(LevelLoader::Invert(values), names, lookup, name, noun, column, nullptr);
   }
 };
 
@@ -156,11 +166,14 @@ void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
   auto layers = map.find("layers");
   if (layers == map.end() || !layers->is_array()) Fail("the map has no \"layers\" list");
   auto cells = static_cast<size_t>(level.row) * static_cast<size_t>(level.column);
-  LayerReader reader{level.names, rotate, level.column};
+  LayerReader reader{level.names, rotate, level.column, level.warnings};
   bool seenTile = false, seenWaffle = false, seenItem = false, seenCage = false;
-  auto once = [](bool& seen, std::string_view name) {
-    if (seen) Fail("layer " + Quoted(name) + " appears twice");
+  // The board reads each layer's first cells only: a layer given again is left out.
+  auto once = [&level](bool& seen, std::string_view name) {
+    if (seen) level.warnings.push_back("layer " + Quoted(name) + " appears twice; the first one is read");
+    bool first = !seen;
     seen = true;
+    return first;
   };
   for (size_t k = 0; k < layers->size(); ++k) {
     const json& layer = (*layers)[k];
@@ -170,18 +183,18 @@ void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
     }
     const std::string& layerName = name->get_ref<const std::string&>();
     if (layerName == "tile_layer") {
-      once(seenTile, layerName);
+      if (!once(seenTile, layerName)) continue;
       level.tileLayerData =
           reader.Read<TILE_TYPE>(layer, layerName, cells, TileNames::TileType, "a floor tile");
     } else if (layerName == "waffle_layer") {
-      once(seenWaffle, layerName);
+      if (!once(seenWaffle, layerName)) continue;
       level.waffleLayerData =
           reader.Read<WAFFLE_TYPE>(layer, layerName, cells, TileNames::WaffleType, "a waffle");
     } else if (layerName == "item_layer") {
-      once(seenItem, layerName);
+      if (!once(seenItem, layerName)) continue;
       level.itemLayerData = reader.Read<ITEM_TYPE>(layer, layerName, cells, TileNames::ItemType, "a piece");
     } else if (layerName == "cage_layer") {
-      once(seenCage, layerName);
+      if (!once(seenCage, layerName)) continue;
       level.cageLayerData = reader.Read<CAGE_TYPE>(layer, layerName, cells, TileNames::CageType, "a cage");
     }
   }

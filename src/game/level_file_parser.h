@@ -12,8 +12,10 @@ class LevelLoader;
 class LevelFileParser {
  public:
   // Fills `level`, which must be freshly cleared, from the file's text. With `rotate` every
-  // layer is turned by 180 degrees (and the column and cell markers with it). On failure returns
-  // false and describes the first problem in `problem`; `level` is then partly filled.
+  // layer is turned by 180 degrees (and the markers' columns mirrored with it). What it reads
+  // leniently or leaves out goes to `level.warnings`. On failure (data the game could not play
+  // without crashing or hanging) returns false and describes the first problem in `problem`;
+  // `level` is then partly filled.
   static bool Parse(std::string_view json, bool rotate, LevelLoader& level, std::string* problem);
 };
 

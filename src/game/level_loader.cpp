@@ -93,6 +93,7 @@ bool LevelLoader::LoadFromText(std::string_view json, std::string_view fileName,
   LevelLoader loaded = *this;
   loaded.Clear();
   loaded.names.clear();
+  loaded.warnings.clear();
   std::string problem;
   if (!LevelFileParser::Parse(json, IsRotateLevels(), loaded, &problem)) {
     if (error) *error = std::string(fileName) + ": " + problem;
@@ -102,6 +103,9 @@ bool LevelLoader::LoadFromText(std::string_view json, std::string_view fileName,
     if (error) *error = std::string(fileName) + ": " + *unplayable;
     return false;
   }
+  LevelValidator::AddWarnings(loaded);
+  for (const std::string& warning : loaded.warnings)
+    engine::Debug::LogWarning(std::string(fileName) + ": " + warning);
   loaded._firstLevelBonusGiven = false;
   *this = std::move(loaded);
   return true;
@@ -166,12 +170,10 @@ std::optional<LevelTarget> LevelLoader::ParseTarget(std::string_view text, std::
   std::vector<std::string_view> parts = TextValues::SplitCommas(text);
   LevelTarget target;
   if (parts.size() < 2) return target;
-  if (parts.size() > 3) {
-    if (error) *error = "an objective has at most three parts: type, amount, colour";
-    return std::nullopt;
-  }
+  // Only exactly three parts give a colour; parts past the second are otherwise not read.
+  size_t read = parts.size() == 3 ? 3 : 2;
   std::optional<int32_t> numbers[3];
-  for (size_t k = 0; k < parts.size(); ++k) {
+  for (size_t k = 0; k < read; ++k) {
     numbers[k] = TextValues::ParseInt32(parts[k]);
     if (!numbers[k]) {
       static constexpr const char* kPartNames[] = {"type", "amount", "colour"};
@@ -182,7 +184,7 @@ std::optional<LevelTarget> LevelLoader::ParseTarget(std::string_view text, std::
   target.typeNumber = *numbers[0];
   target.type = DataToTargetType(*numbers[0]);
   target.amount = *numbers[1];
-  if (parts.size() == 3) target.color = *numbers[2];
+  if (read == 3) target.color = *numbers[2];
   return target;
 }
 

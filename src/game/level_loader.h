@@ -43,8 +43,11 @@ class LevelLoader {
   // Loads the file of `level` (with `debug`, level 7 is chosen first). On any problem the
   // fields keep the level loaded before, the problem is logged, and the result is false.
   bool LoadLevel(bool debug = false);
-  // Reads one level file's text. On success every level field is replaced; on failure nothing
-  // changes and `error` (when given) holds "<fileName>: <what is wrong>".
+  // Reads one level file's text. On success every level field is replaced, and what the file
+  // holds that the game reads leniently or ignores is in `warnings` (each also logged as a
+  // warning). Refused, only data that would crash, hang, overflow or divide by zero, or a level
+  // that could never be won or never settle: then nothing changes and `error` (when given)
+  // holds "<fileName>: <what is wrong>".
   bool LoadFromText(std::string_view json, std::string_view fileName, std::string* error);
   // Empties the lists (except `names`) and zeroes the obstacle and objective values.
   void Clear();
@@ -57,8 +60,9 @@ class LevelLoader {
   CAGE_TYPE DataToCageType(int32_t key) const;
   // 1 ... 13 as that objective type, anything else NONE.
   static TARGET_TYPE DataToTargetType(int32_t data);
-  // An objective text split at commas: fewer than two parts leave the slot empty; two give type
-  // and amount, three add the colour. Nothing when a part is not a whole number (`error` says).
+  // An objective text split at commas: fewer than two parts leave the slot empty; the first two
+  // give type and amount, and exactly three add the colour (more are not read). Nothing when a
+  // part that is read is not a whole number (`error` says).
   static std::optional<LevelTarget> ParseTarget(std::string_view text, std::string* error);
   // Objective slot 1 ... 4 as one value, and the reverse.
   LevelTarget Target(int32_t slot) const;
@@ -124,6 +128,9 @@ class LevelLoader {
   int32_t collectibleMaxOnBoard = 0;
   int32_t marshmallowMoreThanTarget = 0;
   int32_t cake = 0;
+  // What the last level file held that was read leniently or left out; crumblix-sim
+  // check-levels reports each as a problem.
+  std::vector<std::string> warnings;
 
  private:
   LevelLoaderRemote _remote;

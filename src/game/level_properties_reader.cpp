@@ -25,10 +25,13 @@ using nlohmann::json;
 constexpr int32_t kMaxWeight = 1000000;
 constexpr int32_t kLeastDrawableColors = 3;
 
-// The level properties: texts, with whole numbers also allowed as JSON numbers.
+// The level properties: texts, with whole numbers also allowed as JSON numbers. What is read
+// leniently or left out is noted in `warnings`.
 class Properties {
  public:
-  explicit Properties(const json& object) : _object(object) {}
+  Properties(const json& object, std::vector<std::string>& warnings) : _object(object), _warnings(warnings) {}
+
+  void Warn(std::string text) const { _warnings.push_back(std::move(text)); }
 
   const json* Find(const char* key) const {
     auto found = _object.find(key);
@@ -93,26 +96,38 @@ class Properties {
   }
 
   const json& _object;
+  std::vector<std::string>& _warnings;
 };
 
+std::string TooSmall(const char* key, int32_t value, int32_t least) {
+  return "property " + Quoted(key) + " must be at least " + std::to_string(least) + ", got " +
+         std::to_string(value);
+}
+
 void RequireAtLeast(const char* key, int32_t value, int32_t least) {
-  if (value < least) {
-    Fail("property " + Quoted(key) + " must be at least " + std::to_string(least) + ", got " +
-         std::to_string(value));
-  }
+  if (value < least) Fail(TooSmall(key, value, least));
+}
+
+// A value below its useful range that the game reads as it is (a negative most-on-board is
+// never reached, a negative cake has no picture).
+int32_t WarnBelow(const Properties& properties, const char* key, int32_t value, int32_t least) {
+  if (value < least) properties.Warn(TooSmall(key, value, least) + "; it is read as it is");
+  return value;
 }
 
 // A colour list ("1,0,1,0,0,1") with its weights: enabled colours append their kind (made by
 // `kindOf`), their colour (when `colors` is given) and their weight.
-void ReadColorWeights(const char* flagKey, const std::string& flagText, const char* weightKey,
-                      const std::string& weightText, ITEM_TYPE (*kindOf)(int32_t),
+// Entries past the sixth enable no colour and add no weight.
+void ReadColorWeights(const Properties& properties, const char* flagKey, const std::string& flagText,
+                      const char* weightKey, const std::string& weightText, ITEM_TYPE (*kindOf)(int32_t),
                       std::vector<ITEM_TYPE>& kinds, std::vector<int32_t>* colors,
                       std::vector<int32_t>& weights) {
   std::vector<std::string_view> flags = TextValues::SplitCommas(flagText);
   std::vector<std::string_view> weightParts = TextValues::SplitCommas(weightText);
   if (flags.size() > static_cast<size_t>(kCookieColorCount)) {
-    Fail("property " + Quoted(flagKey) + " has " + std::to_string(flags.size()) +
-         " entries, but there are only " + std::to_string(kCookieColorCount) + " colours");
+    properties.Warn("property " + Quoted(flagKey) + " has " + std::to_string(flags.size()) +
+                    " entries, but there are only " + std::to_string(kCookieColorCount) +
+                    " colours; the entries past the sixth are ignored");
   }
   if (weightParts.size() < flags.size()) {
     Fail("property " + Quoted(weightKey) + " has " + std::to_string(weightParts.size()) +
@@ -125,7 +140,7 @@ void ReadColorWeights(const char* flagKey, const std::string& flagText, const ch
       Fail("property " + Quoted(weightKey) + " entry " + std::to_string(k + 1) + " is larger than " +
            std::to_string(kMaxWeight));
     }
-    if (flag != 1) continue;
+    if (flag != 1 || k >= static_cast<size_t>(kCookieColorCount)) continue;
     auto color = static_cast<int32_t>(k) + 1;
     kinds.push_back(kindOf(color));
     if (colors) colors->push_back(color);
@@ -139,26 +154,28 @@ int32_t CountPositive(const std::vector<int32_t>& weights) {
   return count;
 }
 
-std::vector<int32_t> ColumnMarkers(const Properties& properties, const char* key, int32_t column) {
-  std::vector<int32_t> markers = properties.OptionalIntList(key);
-  for (int32_t marker : markers) {
-    if (marker < 0 || marker >= column) {
-      Fail("property " + Quoted(key) + " names column " + std::to_string(marker) +
-           ", the board has columns 0 ... " + std::to_string(column - 1));
+// Markers off the board could mark nothing: they are left out.
+std::vector<int32_t> MarkersOnBoard(const Properties& properties, const char* key, const char* noun,
+                                    int32_t count) {
+  std::vector<int32_t> markers;
+  for (int32_t marker : properties.OptionalIntList(key)) {
+    if (marker >= 0 && marker < count) {
+      markers.push_back(marker);
+      continue;
     }
+    properties.Warn("property " + Quoted(key) + " names " + noun + " " + std::to_string(marker) +
+                    ", the board has " + noun + "s 0 ... " + std::to_string(count - 1) +
+                    "; the marker is ignored");
   }
   return markers;
 }
 
+std::vector<int32_t> ColumnMarkers(const Properties& properties, const char* key, int32_t column) {
+  return MarkersOnBoard(properties, key, "column", column);
+}
+
 std::vector<int32_t> CellMarkers(const Properties& properties, const char* key, int32_t cells) {
-  std::vector<int32_t> markers = properties.OptionalIntList(key);
-  for (int32_t marker : markers) {
-    if (marker < 0 || marker >= cells) {
-      Fail("property " + Quoted(key) + " names cell " + std::to_string(marker) +
-           ", the board has cells 0 ... " + std::to_string(cells - 1));
-    }
-  }
-  return markers;
+  return MarkersOnBoard(properties, key, "cell", cells);
 }
 
 void CheckTarget(const char* key, const std::string& text, const LevelTarget& target) {
@@ -186,11 +203,16 @@ void ReadTargets(const Properties& properties, LevelLoader& level) {
     std::string error;
     std::optional<LevelTarget> target = LevelLoader::ParseTarget(text, &error);
     if (!target) Fail("property " + Quoted(key) + " (" + Quoted(text) + "): " + error);
+    if (size_t parts = TextValues::SplitCommas(text).size(); parts > 3) {
+      properties.Warn("property " + Quoted(key) + " (" + Quoted(text) + ") has " + std::to_string(parts) +
+                      " parts; only the type and the amount are read");
+    }
     CheckTarget(key, text, *target);
     level.SetTarget(slot, *target);
     if (target->type != TARGET_TYPE::NONE && target->amount > 0) anyObjective = true;
   }
-  if (!anyObjective) Fail("the level has no objective: every target slot is empty or asks for 0");
+  // Nothing to collect: the level is won with the first move that settles.
+  if (!anyObjective) properties.Warn("the level has no objective: every target slot is empty or asks for 0");
 }
 
 void ReadStarScores(const Properties& properties, LevelLoader& level) {
@@ -205,49 +227,63 @@ void ReadStarScores(const Properties& properties, LevelLoader& level) {
   }
 }
 
+void ReadCookieColors(const Properties& properties, LevelLoader& level) {
+  std::string cookies = properties.RequiredText("cookies");
+  std::string weights = properties.RequiredText("cookies_weight");
+  ReadColorWeights(properties, "cookies", cookies, "cookies_weight", weights, CookieOfColor,
+                   level.usingCookies, &level.usingColors, level.cookieWeight);
+  int32_t drawable = CountPositive(level.cookieWeight);
+  if (drawable == 0) {
+    Fail("no colour of \"cookies\" has a positive weight in \"cookies_weight\", so no cookie could be drawn");
+  }
+  // One colour lines up with every refill: the board could never settle.
+  if (drawable == 1) {
+    Fail(
+        "only 1 colour of \"cookies\" has a positive weight; at least 2 are needed so that the board "
+        "can settle");
+  }
+  // Two colours settle, but keep lining up new pieces: long cascades and few real choices.
+  if (drawable < kLeastDrawableColors) {
+    properties.Warn("only " + std::to_string(drawable) +
+                    " colours of \"cookies\" have a positive weight; at least " +
+                    std::to_string(kLeastDrawableColors) + " make the refill settle quickly");
+  }
+}
+
+// Gingerbread colours are read only with their weights, as a pair.
+void ReadGingerbreadColors(const Properties& properties, LevelLoader& level) {
+  std::optional<std::string> gingerbread = properties.OptionalText("gingerbread");
+  std::optional<std::string> gingerbreadWeight = properties.OptionalText("gingerbread_weight");
+  if (gingerbread.has_value() != gingerbreadWeight.has_value()) {
+    properties.Warn(std::string("property ") + (gingerbread ? "\"gingerbread\"" : "\"gingerbread_weight\"") +
+                    " is set without " + (gingerbread ? "\"gingerbread_weight\"" : "\"gingerbread\"") +
+                    "; neither is read");
+    return;
+  }
+  if (gingerbread) {
+    ReadColorWeights(properties, "gingerbread", *gingerbread, "gingerbread_weight", *gingerbreadWeight,
+                     GingerbreadOfColor, level.usingGingerbreads, nullptr, level.gingerbreadWeight);
+  }
+}
+
 }  // namespace
 
 void LevelPropertiesReader::Read(const json& map, LevelLoader& level) {
   auto found = map.find("properties");
   if (found == map.end() || !found->is_object()) Fail("the map has no \"properties\" object");
-  Properties properties(*found);
+  Properties properties(*found, level.warnings);
 
-  std::string cookies = properties.RequiredText("cookies");
-  std::string weights = properties.RequiredText("cookies_weight");
-  ReadColorWeights("cookies", cookies, "cookies_weight", weights, CookieOfColor, level.usingCookies,
-                   &level.usingColors, level.cookieWeight);
-  int32_t drawable = CountPositive(level.cookieWeight);
-  if (drawable == 0) {
-    Fail("no colour of \"cookies\" has a positive weight in \"cookies_weight\", so no cookie could be drawn");
-  }
-  // With fewer colours new pieces keep lining up and a cascade might never end.
-  if (drawable < kLeastDrawableColors) {
-    Fail("only " + std::to_string(drawable) + " colour(s) of \"cookies\" have a positive weight; at least " +
-         std::to_string(kLeastDrawableColors) + " are needed so that the refill settles");
-  }
-
-  std::optional<std::string> gingerbread = properties.OptionalText("gingerbread");
-  std::optional<std::string> gingerbreadWeight = properties.OptionalText("gingerbread_weight");
-  if (gingerbread.has_value() != gingerbreadWeight.has_value()) {
-    Fail(std::string("property ") + (gingerbread ? "\"gingerbread\"" : "\"gingerbread_weight\"") +
-         " is set without " + (gingerbread ? "\"gingerbread_weight\"" : "\"gingerbread\""));
-  }
-  if (gingerbread) {
-    ReadColorWeights("gingerbread", *gingerbread, "gingerbread_weight", *gingerbreadWeight,
-                     GingerbreadOfColor, level.usingGingerbreads, nullptr, level.gingerbreadWeight);
-  }
-  if (auto most = properties.OptionalInt("gingerbread_max_on_board")) {
-    RequireAtLeast("gingerbread_max_on_board", *most, 0);
-    level.maxGingerbread = *most;
-  }
+  ReadCookieColors(properties, level);
+  ReadGingerbreadColors(properties, level);
+  if (auto most = properties.OptionalInt("gingerbread_max_on_board"))
+    level.maxGingerbread = WarnBelow(properties, "gingerbread_max_on_board", *most, 0);
   level.gingerbreadMarkers = ColumnMarkers(properties, "gingerbread_generate_marker", level.column);
 
   level.moves = properties.RequiredInt("moves");
   RequireAtLeast("moves", level.moves, 1);
   ReadTargets(properties, level);
   ReadStarScores(properties, level);
-  level.cake = properties.RequiredInt("cake");
-  RequireAtLeast("cake", level.cake, 0);
+  level.cake = WarnBelow(properties, "cake", properties.RequiredInt("cake"), 0);
   level.targetText = properties.RequiredText("target_text");
 
   int32_t cells = level.row * level.column;
@@ -255,14 +291,10 @@ void LevelPropertiesReader::Read(const json& map, LevelLoader& level) {
       ColumnMarkers(properties, "collectible_collect_marker", level.column);
   level.collectibleCollectNodeMarkers = CellMarkers(properties, "collectible_collect_node_marker", cells);
   level.collectibleGenerateMarkers = ColumnMarkers(properties, "collectible_generate_marker", level.column);
-  if (auto most = properties.OptionalInt("collectible_max_on_board")) {
-    RequireAtLeast("collectible_max_on_board", *most, 0);
-    level.collectibleMaxOnBoard = *most;
-  }
-  if (auto extra = properties.OptionalInt("marshmallow_more_than_target")) {
-    RequireAtLeast("marshmallow_more_than_target", *extra, 0);
-    level.marshmallowMoreThanTarget = *extra;
-  }
+  if (auto most = properties.OptionalInt("collectible_max_on_board"))
+    level.collectibleMaxOnBoard = WarnBelow(properties, "collectible_max_on_board", *most, 0);
+  if (auto extra = properties.OptionalInt("marshmallow_more_than_target"))
+    level.marshmallowMoreThanTarget = WarnBelow(properties, "marshmallow_more_than_target", *extra, 0);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/item_kinds.h"
 #include "game/level_loader.h"
+#include "game/level_move_room.h"
 
 namespace game {
 
@@ -144,26 +145,9 @@ std::optional<std::string> CheckObjectives(const LevelLoader& level) {
 }
 
 std::optional<std::string> CheckCells(const LevelLoader& level) {
-  bool anyPieceCell = false;
-  for (size_t k = 0; k < level.tileLayerData.size(); ++k) {
-    auto order = static_cast<int32_t>(k);
-    if (HoldsPiece(level.tileLayerData[k])) {
-      anyPieceCell = true;
-      continue;
-    }
-    if (level.waffleLayerData[k] != WAFFLE_TYPE::NONE) {
-      return CellText(order, level.column) + " has a waffle but no light or dark tile for a piece";
-    }
-    if (level.cageLayerData[k] != CAGE_TYPE::NONE) {
-      return CellText(order, level.column) + " has a cage but no light or dark tile for a piece";
-    }
-  }
-  if (!anyPieceCell) return std::string("the board has no light or dark tile");
-  if (!level.gingerbreadMarkers.empty() && !AnyPositive(level.gingerbreadWeight)) {
-    return std::string(
-        "\"gingerbread_generate_marker\" is set, but no colour of \"gingerbread\" has a positive weight");
-  }
-  return std::nullopt;
+  for (TILE_TYPE tile : level.tileLayerData)
+    if (HoldsPiece(tile)) return std::nullopt;
+  return std::string("the board has no light or dark tile");
 }
 
 // The colour a fixed piece matches with, 0 when it never matches or is drawn at random.
@@ -205,6 +189,23 @@ std::optional<std::string> CheckOpeningLines(const LevelLoader& level) {
 }
 
 }  // namespace
+
+void LevelValidator::AddWarnings(LevelLoader& level) {
+  for (size_t k = 0; k < level.tileLayerData.size(); ++k) {
+    if (HoldsPiece(level.tileLayerData[k])) continue;
+    std::string cell = CellText(static_cast<int32_t>(k), level.column);
+    if (level.waffleLayerData[k] != WAFFLE_TYPE::NONE)
+      level.warnings.push_back(cell + " has a waffle but no light or dark tile for a piece; it is never hit");
+    if (level.cageLayerData[k] != CAGE_TYPE::NONE)
+      level.warnings.push_back(cell + " has a cage but no light or dark tile for a piece; it is never hit");
+  }
+  if (std::optional<std::string> cramped = MissingRoomForAMove(level)) level.warnings.push_back(*cramped);
+  if (!level.gingerbreadMarkers.empty() && !AnyPositive(level.gingerbreadWeight)) {
+    level.warnings.emplace_back(
+        "\"gingerbread_generate_marker\" is set, but no colour of \"gingerbread\" has a positive weight; "
+        "no gingerbread is made");
+  }
+}
 
 std::optional<std::string> LevelValidator::FindProblem(const LevelLoader& level) {
   if (auto problem = CheckCells(level)) return problem;

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "progress/game_data_keys.h"
 
@@ -36,10 +40,26 @@ struct ParseError {
   std::string message;
 };
 
+// An integer written as decimal text ("500", " -3 "): the form the progress store reads every
+// integer through. Nothing for other text or a value beyond 64 bits.
+std::optional<int64_t> TextInteger(const std::string& text) {
+  std::string_view digits = text;
+  while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.remove_prefix(1);
+  while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.remove_suffix(1);
+  if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+  int64_t number = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
 int32_t ReadInt32(const json& object, std::string_view key, std::string_view where) {
   auto it = object.find(key);
   if (it == object.end()) throw ParseError{fmt::format("member \"{}\"{} is missing", key, where)};
-  const json& value = *it;
+  json value = *it;
+  if (value.is_string()) {
+    if (std::optional<int64_t> number = TextInteger(value.get<std::string>())) value = *number;
+  }
   if (!value.is_number_integer()) {
     throw ParseError{fmt::format("member \"{}\"{} is not an integer: {}", key, where, value.dump())};
   }

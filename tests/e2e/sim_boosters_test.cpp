@@ -69,6 +69,59 @@ TEST(SimBoosters, AnInPlayBoosterSpendsItsStockWhichTheNextRunSees) {
   EXPECT_EQ(Progress(data)["single_breaker"], 1);
 }
 
+// The oven exchanges two pieces as no move: nothing is spent but its stock, two breakers it puts
+// anywhere do not combine, and a line it makes is the cascade's, which places the breaker by the
+// line's own rule (a row of four: a column breaker on its leftmost piece) and scores its first
+// pass x 0.
+TEST(SimBoosters, TheOvensExchangeSpendsNoMoveAndLeavesItsLinesToTheCascade) {
+  ScratchFolder scratch("crumblix-e2e-oven");
+  const std::string oven = R"({"op":"booster","type":"OVEN_BREAKER","cells":[[1,3],[7,2]]})";
+  struct Case {
+    const char* name;
+    std::vector<std::string> script;
+    bool makesLine;
+  } cases[] = {
+      {"two breakers far apart",
+       {PutLine(1, 3, "COOKIE_1_COLUMN_BREAKER"), PutLine(7, 2, "COOKIE_2_ROW_BREAKER"), oven},
+       false},
+      {"a row of four",
+       {PutLine(1, 1, "COOKIE_1"), PutLine(1, 2, "COOKIE_1"), PutLine(1, 3, "COOKIE_4"),
+        PutLine(1, 4, "COOKIE_1"), PutLine(7, 2, "COOKIE_1"), oven},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string data = scratch / c.name;
+    Progress(data, {"oven_breaker=1"});
+    ProgramResult opening = RunPlay(scratch, {"--level", "8", "--seed", "3"});
+    ProgramResult run =
+        RunPlay(scratch, {"--level", "8", "--seed", "3", "--data-dir", data, "--trace"}, c.script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json state = FinalState(run.out);
+    EXPECT_TRUE(EventsOf(state, "refused").empty()) << run.err;
+    EXPECT_EQ(state["moveLeft"], FinalState(opening.out)["moveLeft"]);
+    EXPECT_EQ(Progress(data)["oven_breaker"], 0);
+    EXPECT_TRUE(EventsOf(state, "blast").empty());
+    std::vector<json> swaps = EventsOf(state, "swap");
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0]["by"], "oven");
+    std::vector<json> made;
+    for (const json& event : EventsOf(state, "create"))
+      if (event["why"] == "successor") made.push_back(event);
+    std::vector<json> scores = EventsOf(state, "score");
+    if (!c.makesLine) {
+      EXPECT_TRUE(made.empty());
+      EXPECT_TRUE(scores.empty());
+      continue;
+    }
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made[0]["cell"], json::array({1, 1}));
+    EXPECT_EQ(made[0]["kind"], "COOKIE_1_COLUMN_BREAKER");
+    ASSERT_GE(scores.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(scores[k]["delta"], 0) << k;
+  }
+}
+
 TEST(SimBoosters, BadStartBoostersAndProgressSettingsAreRefusedWithTheirReason) {
   ScratchFolder scratch("crumblix-e2e-begin-bad");
   struct Case {

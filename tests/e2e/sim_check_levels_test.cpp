@@ -1,6 +1,8 @@
 // crumblix-sim check-levels, run as a whole program: every file of a folder is loaded and built.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "e2e_paths.h"
 #include "run_program.h"
 
@@ -34,6 +36,27 @@ TEST(SimCheckLevels, ReportsEachBadFileAndExitsWithOneWhenAnyIsBad) {
     for (const auto& word : c.mentions) EXPECT_NE(run.out.find(word), std::string::npos) << run.out;
     for (const auto& word : c.absent) EXPECT_EQ(run.out.find(word), std::string::npos) << run.out;
   }
+}
+
+// The designer's check is strict: every fixture but the good one is reported, those the game
+// refuses and those it plays with a warning alike (the warning is the problem reported).
+TEST(SimCheckLevels, ReportsWhatTheGameRefusesAndWhatItOnlyWarnsAbout) {
+  const std::string folder = std::string(CRUMBLIX_TEST_FIXTURES) + "/levels";
+  ProgramResult run = RunProgram(kSim, {"check-levels", folder});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    ++files;
+    bool reported = run.out.find("/" + name + ": ") != std::string::npos;
+    EXPECT_EQ(reported, name != "good.json") << name;
+  }
+  EXPECT_NE(run.out.find(std::to_string(files - 1) + " bad"), std::string::npos) << run.out;
+  for (const char* warned :
+       {"two_colours_with_weight.json: only 2 colours", "objective_of_four_parts.json: property \"target_1\"",
+        "marker_outside_board.json: property \"collectible_collect_marker\" names column 4",
+        "no_room_for_a_move.json: no three cells in a line"})
+    EXPECT_NE(run.out.find(warned), std::string::npos) << warned;
 }
 
 TEST(SimCheckLevels, AFolderThatIsNotThereIsABadArgument) {

@@ -31,5 +31,24 @@ TEST(SimObstacles, AMarshmallowBesideABlastedPieceIsDestroyed) {
   EXPECT_TRUE(Destroyed(final, 3, 3, "MARSHMALLOW"));
 }
 
+// A 4 x 4 level whose collectible sits in the bottom row on one of its two exit cells, both
+// in the bottom row. Turned (levels below 11 with "rotate_levels"), the exits must stay in the
+// bottom row, mirrored like the columns, so that the first move that stands wins the level.
+TEST(SimObstacles, ATurnedLevelKeepsItsBottomRowExitsInTheBottomRow) {
+  ScratchFolder scratch("crumblix-e2e-turned-exit");
+  for (const char* turned : {"false", "true"}) {
+    SCOPED_TRACE(turned);
+    ProgramResult run =
+        RunPlay(scratch,
+                {"--level", "10", "--level-file", kFixtures + "/sim/bottom_row_exit.json", "--set",
+                 std::string("remote.rotate_levels=") + turned, "--set", "checkSwap=false", "--trace"},
+                {SwapLine(0, 0, "RIGHT")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json final = FinalState(run.out);
+    EXPECT_EQ(final["status"], "won");
+    EXPECT_EQ(EventsOf(final, "collect").size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace e2e

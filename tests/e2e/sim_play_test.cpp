@@ -205,7 +205,7 @@ TEST(SimPlay, ABoosterIsRefusedAndPlayGoesOn) {
   ScratchFolder scratch("crumblix-e2e-play-booster");
   ProgramResult run =
       RunPlay(scratch, {"--level-file", kOneMoveLevel, "--trace"},
-              {R"({"op":"booster","type":"SINGLE_BREAKER","cells":[[1,1]]})", SwapLine(0, 2, "RIGHT")});
+              {R"({"op":"booster","type":"SINGLE_BREAKER","cells":[[9,9]]})", SwapLine(0, 2, "RIGHT")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
   json state = FinalState(run.out);

@@ -38,6 +38,13 @@ TEST(SimProgress, AWonLevelIsStoredAndTheNextRunSeesIt) {
   ASSERT_EQ(stored.exitCode, 0) << stored.err;
   json progress = json::parse(stored.out);
   EXPECT_EQ(progress["opened_level"], 2);
+  // A new player holds one of each booster used during play, so that their tutorials can be
+  // played through, and no start-of-level booster.
+  for (const char* stock :
+       {"single_breaker", "row_breaker", "column_breaker", "rainbow_breaker", "oven_breaker"})
+    EXPECT_EQ(progress[stock], 1) << stock;
+  for (const char* stock : {"begin_five_moves", "begin_rainbow", "begin_bomb_breaker"})
+    EXPECT_EQ(progress[stock], 0) << stock;
   EXPECT_EQ(
       progress["level_statistics"],
       json::array({{{"level_number", 1}, {"level_score", state["score"]}, {"level_star", state["star"]}}}));

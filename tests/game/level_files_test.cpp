@@ -46,37 +46,86 @@ const BadFile kBadFiles[] = {
      "layer \"item_layer\", cell 6 (row 1, column 2): grid value 200 names tile id 199, which the tile set "
      "does "
      "not define"},
-    {"piece_in_tile_layer.json",
-     "layer \"tile_layer\", cell 6 (row 1, column 2): tile \"red\" is not a floor tile"},
     {"missing_cage_layer.json", "the map has no \"cage_layer\" layer"},
-    {"layer_twice.json", "layer \"waffle_layer\" appears twice"},
     {"layer_without_data.json", "layer \"waffle_layer\" has no \"data\" list"},
     {"no_properties.json", "the map has no \"properties\" object"},
     {"missing_moves.json", "property \"moves\" is missing"},
     {"moves_not_a_number.json", "property \"moves\" is not a whole number: \"many\""},
     {"no_moves.json", "property \"moves\" must be at least 1, got 0"},
     {"no_colour_with_weight.json", "no colour of \"cookies\" has a positive weight"},
-    {"two_colours_with_weight.json",
-     "only 2 colour(s) of \"cookies\" have a positive weight; at least 3 are needed"},
     {"too_few_weights.json", "property \"cookies_weight\" has 3 entries, fewer than the 6 of \"cookies\""},
-    {"seven_colours.json", "property \"cookies\" has 7 entries, but there are only 6 colours"},
     {"colour_flag_not_a_number.json", "property \"cookies\" entry 2 (\"yes\") is not a whole number"},
     {"target_amount_not_a_number.json",
      "property \"target_1\" (\"2,ten,1\"): the objective amount is not a whole number"},
     {"unknown_target_type.json",
      "property \"target_2\" (\"14,3\"): objective type 14 is not one of 1 ... 13"},
     {"cookie_target_without_colour.json", "a COOKIE objective needs a colour 1 ... 6, got 0"},
-    {"no_objective.json", "the level has no objective"},
     {"star_scores_not_rising.json", "the star scores must rise: score_1_star 500, score_2_star 500"},
-    {"gingerbread_without_weight.json", "property \"gingerbread\" is set without \"gingerbread_weight\""},
-    {"marker_outside_board.json",
-     "property \"collectible_collect_marker\" names column 4, the board has columns 0 ... 3"},
     {"objective_needs_more_waffles.json",
      "objective 2 needs 5 waffle layers, but the board can only ever yield 2"},
-    {"waffle_on_missing_cell.json", "cell 3 (row 0, column 3) has a waffle but no light or dark tile"},
     {"collectibles_without_exit.json", "objective 2 asks for collectibles, but the level sets no exit"},
     {"fixed_opening_line.json", "column 0 has a fixed line of three red pieces ending at cell 12"},
 };
+
+// Files the game plays although a designer would not mean them: each loads, and the warning
+// (logged, and kept for crumblix-sim check-levels) says what was read leniently or left out.
+const BadFile kWarnedFiles[] = {
+    {"two_colours_with_weight.json", "only 2 colours of \"cookies\" have a positive weight"},
+    {"seven_colours.json",
+     "property \"cookies\" has 7 entries, but there are only 6 colours; the entries past the sixth"},
+    {"objective_of_four_parts.json",
+     "property \"target_1\" (\"1,300,0,9\") has 4 parts; only the type and the amount are read"},
+    {"gingerbread_without_weight.json",
+     "property \"gingerbread\" is set without \"gingerbread_weight\"; neither is read"},
+    {"piece_in_tile_layer.json",
+     "layer \"tile_layer\", cell 6 (row 1, column 2): tile \"red\" is not a floor tile; the cell is read "
+     "as empty"},
+    {"marker_outside_board.json",
+     "property \"collectible_collect_marker\" names column 4, the board has columns 0 ... 3; the marker is "
+     "ignored"},
+    {"layer_twice.json", "layer \"waffle_layer\" appears twice; the first one is read"},
+    {"layer_too_long.json", "layer \"waffle_layer\" has 18 values, the board has 16 cells; the values past"},
+    {"no_objective.json", "the level has no objective"},
+    {"waffle_on_missing_cell.json",
+     "cell 3 (row 0, column 3) has a waffle but no light or dark tile for a piece; it is never hit"},
+    {"no_room_for_a_move.json",
+     "no three cells in a line with a fourth to swap in from are free of cages, chocolate and rock candy"},
+};
+
+TEST(LevelFilesTest, FilesTheGameCanPlayLoadWithAWarningOfWhatWasIgnored) {
+  for (const BadFile& warned : kWarnedFiles) {
+    SCOPED_TRACE(warned.file);
+    LevelLoader loader;
+    std::string error;
+    engine::LogCapture log;
+    EXPECT_TRUE(loader.LoadFromText(ReadText(kBadLevels / warned.file), warned.file, &error)) << error;
+    ASSERT_EQ(loader.warnings.size(), 1u);
+    EXPECT_NE(loader.warnings.front().find(warned.problem), std::string::npos) << loader.warnings.front();
+    EXPECT_TRUE(log.Contains(std::string(warned.file) + ": " + warned.problem));
+  }
+}
+
+// What the lenient reads give the board.
+TEST(LevelFilesTest, LenientReadsKeepWhatThePartsOfTheFileMean) {
+  LevelLoader loader;
+  engine::LogCapture quiet;
+  auto load = [&](const char* file) {
+    return loader.LoadFromText(ReadText(kBadLevels / file), file, nullptr);
+  };
+  ASSERT_TRUE(load("objective_of_four_parts.json"));
+  EXPECT_EQ(loader.Target(1).type, TARGET_TYPE::SCORE);
+  EXPECT_EQ(loader.Target(1).amount, 300);
+  EXPECT_EQ(loader.Target(1).color, 0);
+  ASSERT_TRUE(load("seven_colours.json"));
+  EXPECT_EQ(loader.usingColors, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(loader.cookieWeight, (std::vector<int32_t>{10, 10, 10, 10}));
+  ASSERT_TRUE(load("marker_outside_board.json"));
+  EXPECT_EQ(loader.collectibleCollectColumnMarkers, (std::vector<int32_t>{1}));
+  ASSERT_TRUE(load("piece_in_tile_layer.json"));
+  EXPECT_EQ(loader.tileLayerData[6], TILE_TYPE::NONE);
+  ASSERT_TRUE(load("gingerbread_without_weight.json"));
+  EXPECT_TRUE(loader.usingGingerbreads.empty());
+}
 
 TEST(LevelFilesTest, EveryBrokenFileIsRejectedWithItsNameAndProblem) {
   for (const BadFile& bad : kBadFiles) {
@@ -97,6 +146,7 @@ TEST(LevelFilesTest, TheBrokenFilesDifferFromAGoodOne) {
   // Every fixture but the good one is listed above, so none goes untested.
   std::set<std::string> listed = {"good.json"};
   for (const BadFile& bad : kBadFiles) listed.insert(bad.file);
+  for (const BadFile& warned : kWarnedFiles) listed.insert(warned.file);
   for (const auto& entry : fs::directory_iterator(kBadLevels)) {
     EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();
   }

@@ -64,6 +64,28 @@ TEST(PlayerProgressJson, BringsCountsIntoRangeAndIgnoresUnknownMembers) {
   EXPECT_EQ(parsed.warnings.size(), 3u);
 }
 
+// Every integer is read through its text form: a file that writes them as text is not damaged.
+TEST(PlayerProgressJson, ReadsIntegersWrittenAsText) {
+  std::string text = kSampleJson;
+  auto quote = [&text](const std::string& member) {
+    size_t at = text.find(member) + member.size();
+    size_t end = text.find_first_of(",}", at);
+    text.insert(end, "\"");
+    text.insert(at, "\"");
+  };
+  for (const char* member : {"\"player_coin\":", "\"opened_level\":", "\"oven_breaker\":",
+                             "\"level_number\":", "\"level_score\":", "\"level_star\":"})
+    quote(member);
+  text.replace(text.find("\"row_breaker\":0"), 15, "\"row_breaker\":\" +2 \"");
+  ParsedProgress parsed = ParseProgressJson(text);
+  ASSERT_TRUE(parsed) << parsed.error << " in " << text;
+  PlayerProgress expected = SampleProgress();
+  expected.rowBreaker = 2;
+  EXPECT_EQ(*parsed.progress, expected);
+  EXPECT_TRUE(parsed.warnings.empty());
+  EXPECT_EQ(WriteProgressJson(*parsed.progress), WriteProgressJson(expected));  // written as numbers
+}
+
 TEST(PlayerProgressJson, RefusesMissingOrMistypedMembers) {
   auto replaced = [](std::string from, std::string to) {
     std::string text = kSampleJson;
@@ -82,8 +104,10 @@ TEST(PlayerProgressJson, RefusesMissingOrMistypedMembers) {
       {"missing count", replaced("\"oven_breaker\":0,", ""), "\"oven_breaker\" is missing"},
       {"missing records", replaced(kSampleJson.substr(kSampleJson.find(",\"level_statistics\"")), "}"),
        "\"level_statistics\" is missing"},
-      {"text for a number", replaced("\"player_coin\":120", "\"player_coin\":\"120\""),
+      {"text that is no number", replaced("\"player_coin\":120", "\"player_coin\":\"many\""),
        "\"player_coin\" is not an integer"},
+      {"text beyond 32 bits", replaced("\"player_coin\":120", "\"player_coin\":\"2147483648\""),
+       "does not fit in 32 bits"},
       {"fraction", replaced("\"row_breaker\":0", "\"row_breaker\":0.5"), "\"row_breaker\" is not an integer"},
       {"null", replaced("\"begin_rainbow\":0", "\"begin_rainbow\":null"),
        "\"begin_rainbow\" is not an integer"},

@@ -31,10 +31,9 @@ int CheckLevelsCommand::Run(const SimHost& /*host*/) {
   }
   int bad = 0;
   for (const auto& file : files) {
-    if (auto problem = CheckLevel(LevelOfFile(file))) {
-      std::printf("%s\n", problem->c_str());
-      ++bad;
-    }
+    std::vector<std::string> problems = CheckLevel(LevelOfFile(file));
+    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+    bad += problems.empty() ? 0 : 1;
   }
   std::printf("checked %zu level files in %s: %s\n", files.size(), folder.string().c_str(),
               bad == 0 ? "all good" : (std::to_string(bad) + " bad").c_str());

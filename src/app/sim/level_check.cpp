@@ -68,16 +68,27 @@ std::vector<std::filesystem::path> LevelFilesIn(const std::filesystem::path& fol
   return files;
 }
 
-std::optional<std::string> CheckLevel(const SimLevel& level) {
-  game::LevelLoader::instance().SetRemote({});
-  if (auto problem = level.Load()) return problem;
+std::vector<std::string> CheckLevel(const SimLevel& level) {
+  game::LevelLoader& loader = game::LevelLoader::instance();
+  loader.SetRemote({});
+  std::optional<std::string> refused;
+  {
+    engine::LogCapture quiet;  // the warnings are reported below, as problems
+    refused = level.Load();
+  }
+  if (refused) return {*refused};
+  std::vector<std::string> problems;
+  for (const std::string& warning : loader.warnings) problems.push_back(level.FileName() + ": " + warning);
   engine::LogCapture log;
   PlaySession session({.seed = kCheckSeed});
   bool rested = session.Open(kCheckGuardSeconds);
   const game::Board& board = session.board();
-  if (!board.generationError().empty()) return level.NameInBoardError(board.generationError());
-  if (auto problem = BoardProblem(board, rested, log)) return level.FileName() + ": " + *problem;
-  return std::nullopt;
+  if (!board.generationError().empty()) {
+    problems.push_back(level.NameInBoardError(board.generationError()));
+  } else if (auto problem = BoardProblem(board, rested, log)) {
+    problems.push_back(level.FileName() + ": " + *problem);
+  }
+  return problems;
 }
 
 }  // namespace app

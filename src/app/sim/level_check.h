@@ -10,9 +10,11 @@
 namespace app {
 
 // Loads a level and builds its opening board headless with a fixed seed: nothing when that
-// works, else the first problem, naming the file (the loader's or the board's error, a board
-// that does not come to rest, a line of three on the opening board, an error logged meanwhile).
-std::optional<std::string> CheckLevel(const SimLevel& level);
+// works, else its problems, each naming the file. A refused file has one (the loader's error);
+// a loaded one has each of the loader's warnings (what the game reads leniently or ignores),
+// then the first problem of its board (the board's error, a board that does not come to rest,
+// a line of three on the opening board, an error logged meanwhile).
+std::vector<std::string> CheckLevel(const SimLevel& level);
 
 // The level files directly inside `folder`: numbered ones first by number, then the rest by name.
 std::vector<std::filesystem::path> LevelFilesIn(const std::filesystem::path& folder);

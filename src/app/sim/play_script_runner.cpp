@@ -129,7 +129,10 @@ bool UseBooster(PlaySession& session, const PlayOperation& op, const ScriptConte
     if (!game::ApplyBooster(board, data, node->item.get(), &refusal)) break;
     refusal.clear();
   }
-  if (!refusal.empty() || board.booster != game::BOOSTER_TYPE::NONE) {
+  // The oven stays active until its exchange has run (the board is locked meanwhile); the others
+  // are spent at once.
+  bool carriedOut = board.booster == game::BOOSTER_TYPE::NONE || board.lockSwap();
+  if (!refusal.empty() || !carriedOut) {
     if (refusal.empty()) refusal = "the booster was not given all of its cells";
     game::CancelBooster(board);
     RefuseBooster(session, op, context, refusal);

@@ -10,6 +10,7 @@
 #include "app/exit_codes.h"
 #include "engine/files.h"
 #include "progress/game_data_keys.h"
+#include "progress/new_player_stock.h"
 #include "progress/nrbf_string_file.h"
 #include "progress/player_progress.h"
 
@@ -53,6 +54,7 @@ int ProgressCommand::Run(const SimHost& /*host*/) {
   std::filesystem::path file = engine::DataFolder::Path() / progress::keys::game_data;
   std::error_code error;
   progress::PlayerProgress stored;
+  progress::SetNewPlayerStock(stored);  // what the game starts a player without a file with
   std::string text;
   if (std::filesystem::exists(file, error)) {
     std::optional<std::string> bytes = engine::files::ReadFile(file);
@@ -66,7 +68,7 @@ int ProgressCommand::Run(const SimHost& /*host*/) {
   } else if (settings_.empty()) {
     std::fprintf(stderr, "crumblix-sim progress: no progress file in %s; a new player's progress\n",
                  engine::DataFolder::Path().string().c_str());
-    text = progress::WriteProgressJson({});
+    text = progress::WriteProgressJson(stored);
   }
   if (!settings_.empty()) {
     for (const std::string& setting : settings_)

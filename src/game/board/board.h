@@ -236,6 +236,9 @@ class Board : public engine::Component {
   // Continuing after the lose popup: exactly five moves, waiting for a swap again, and the level
   // may end once more.
   void ContinueLevel();
+  // The level is lost now (the moves ran out, or no move can be made): the lose popup opens,
+  // unless the level's end was already reached.
+  void LoseLevel();
 
  private:
   void HandleTouch();

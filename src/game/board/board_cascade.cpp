@@ -113,9 +113,11 @@ engine::Routine Board::EndOfTurn() {
       FindMatches();
     }
     ShowTutorialOrHint();
+  } else if (!IsLevelCompleted()) {
+    LoseLevel();
   } else if (!TakeLevelOutcome()) {
     co_return;  // another routine already ended the level
-  } else if (IsLevelCompleted()) {
+  } else {
     SaveLevelInfo();
     state = GAME_STATE::OPENING_POPUP;
     hooks.StateChanged(state);
@@ -124,13 +126,6 @@ engine::Routine Board::EndOfTurn() {
     PlaySound("PopupWinAudio");
     engine::Debug::Log("calling NotifyGameOver from DestroyMatches");
     CallNotifyGameOver();
-    ShowAds();
-  } else {
-    state = GAME_STATE::OPENING_POPUP;
-    hooks.StateChanged(state);
-    PlayCount += 1;
-    OpenPopup("losePopup");
-    PlaySound("PopupLoseAudio");
     ShowAds();
   }
 }

@@ -180,4 +180,8 @@ class Item : public engine::Component {
   bool countsDestroying_ = false;  // this piece raised the board's destroyingItems
 };
 
+// Exchanges the cells of two pieces: the links both ways, and each object re-parented under its
+// new node at the world position it has.
+void ExchangeCells(Item& a, Item& b);
+
 }  // namespace game

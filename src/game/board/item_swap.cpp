@@ -28,19 +28,18 @@ bool Special(const Item& a, const Item& b) {
   return rainbowPair || (IsBreaker(a.type) && IsBreaker(b.type));
 }
 
-// Exchanges two pieces' cells, links both ways, and re-parents each under its new node.
-void ExchangeCells(Item* a, Item* b) {
-  Node* cellOfA = a->node;
-  Node* cellOfB = b->node;
-  cellOfB->item = a;
-  a->node = cellOfB;
-  a->transform().SetParent(&cellOfB->transform(), true);
-  cellOfA->item = b;
-  b->node = cellOfA;
-  b->transform().SetParent(&cellOfA->transform(), true);
-}
-
 }  // namespace
+
+void ExchangeCells(Item& a, Item& b) {
+  Node* cellOfA = a.node;
+  Node* cellOfB = b.node;
+  cellOfB->item = &a;
+  a.node = cellOfB;
+  a.transform().SetParent(&cellOfB->transform(), true);
+  cellOfA->item = &b;
+  b.node = cellOfA;
+  b.transform().SetParent(&cellOfA->transform(), true);
+}
 
 void Item::SwapDirection(engine::Vector3 delta) {
   deltaPosition = delta;
@@ -170,11 +169,11 @@ void Item::OnCompleteSwapBack() {
 }
 
 void Item::SwapItem() {
-  if (swapItem && neighborNode) ExchangeCells(this, swapItem.get());
+  if (swapItem && neighborNode) ExchangeCells(*this, *swapItem);
 }
 
 void Item::SwapItemBack() {
-  if (swapItem) ExchangeCells(this, swapItem.get());
+  if (swapItem) ExchangeCells(*this, *swapItem);
 }
 
 void Item::Reset() {

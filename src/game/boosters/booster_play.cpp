@@ -6,6 +6,7 @@
 
 #include "engine/debug.h"
 #include "engine/routine.h"
+#include "engine/tween.h"
 #include "game/board/board.h"
 #include "game/board/item.h"
 #include "game/board/node.h"
@@ -95,14 +96,38 @@ void Blast(Board& board, BOOSTER_TYPE type, Item* piece) {
   }
 }
 
-// Both picked cells stay highlighted while their pieces slide.
-engine::Routine ClearOvenHighlights(BusyHold /*heldWhileLit*/, engine::Ref<Node> a, engine::Ref<Node> b) {
-  co_await engine::WaitForSeconds{Configure::instance().swapTime};
-  if (Node* cell = a.get()) RemoveOvenHighlight(*cell);
-  if (Node* cell = b.get()) RemoveOvenHighlight(*cell);
+// The oven's exchange: both pieces slide to each other's places and change cells; a frame later
+// the booster is spent, and 0.1 s on a cascade clears whatever lines the exchange made. It is
+// not a move: nothing is spent or swapped back, and two breakers it puts side by side go off
+// only if the cascade clears them. Its first pass scores x dropTime, which the tap set to 0.
+engine::Routine OvenExchange(BusyHold /*heldWhileExchanging*/, Board& board, progress::GameData& data,
+                             engine::Ref<Item> first, engine::Ref<Item> second) {
+  constexpr float kBeforeCascade = 0.1f;
+  float seconds = Configure::instance().swapTime;
+  engine::Ref<Node> firstCell = first->node;
+  engine::Ref<Node> secondCell = second->node;
+  engine::tween::Move(first->transform(), second->transform().position(), seconds)
+      .SetEase(engine::Ease::Linear);
+  engine::tween::Move(second->transform(), first->transform().position(), seconds)
+      .SetEase(engine::Ease::Linear);
+  co_await engine::WaitForSeconds{seconds};
+  if (Node* cell = firstCell.get()) RemoveOvenHighlight(*cell);
+  if (Node* cell = secondCell.get()) RemoveOvenHighlight(*cell);
+  Item* a = first.get();
+  Item* b = second.get();
+  if (a && b && a->node && b->node) {
+    board.hooks.Exchanged(a->node->i, a->node->j, b->node->i, b->node->j, "oven");
+    ExchangeCells(*a, *b);
+  }
+  co_await engine::NextFrame{};
+  board._lockSwap = true;
+  Spend(board, data, BOOSTER_TYPE::OVEN_BREAKER);
+  co_await engine::WaitForSeconds{kBeforeCascade};
+  board.FindMatches();
 }
 
-// The oven: the first pick is remembered, the same pick again is dropped, a second one swaps.
+// The oven: the first pick is remembered, the same pick again is dropped, a second one starts
+// the exchange.
 bool Oven(Board& board, progress::GameData& data, Item* piece) {
   board.HideHint();
   board.PlaySound("ClickAudio");
@@ -117,18 +142,12 @@ bool Oven(Board& board, progress::GameData& data, Item* piece) {
     board.ovenTouchItem = nullptr;
     return true;
   }
-  board.PlaySound("OvenBoosterAudio");
-  AddOvenHighlight(*piece->node);
-  board.StartCoroutine(ClearOvenHighlights(board.HoldBusy(), first->node, piece->node));
-  board.ovenTouchItem = nullptr;
+  board._lockSwap = true;
   board.dropTime = 0;
-  board.touchedItem = first;
-  board.swappedItem = piece;
-  first->swapDirection = engine::Vector3{1, 0, 0};
-  first->neighborNode = piece->node;
-  first->swapItem = piece;
-  first->Swap(true);
-  Spend(board, data, BOOSTER_TYPE::OVEN_BREAKER);
+  AddOvenHighlight(*piece->node);
+  board.PlaySound("OvenBoosterAudio");
+  board.ovenTouchItem = nullptr;
+  board.StartCoroutine(OvenExchange(board.HoldBusy(), board, data, first, piece));
   return true;
 }
 

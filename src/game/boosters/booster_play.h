@@ -25,8 +25,9 @@ bool ActivateBooster(Board& board, progress::GameData& data, BOOSTER_TYPE type,
 void CancelBooster(Board& board);
 // The active booster takes the piece. Refused (logged, nothing spent, the booster stays active)
 // when no booster is active, its stock ran out, or the piece does not fit it. The oven takes two
-// pieces: the first is remembered and highlighted (picked again it is dropped), the second is
-// swapped with it without a move or a match; the stock is spent with the swap.
+// pieces: the first is remembered and highlighted (picked again it is dropped), the second
+// starts their exchange, which spends no move and needs no match; the stock is spent a frame
+// after the exchange, and the booster stays active until then.
 bool ApplyBooster(Board& board, progress::GameData& data, Item* piece, std::string* refusal = nullptr);
 
 }  // namespace game

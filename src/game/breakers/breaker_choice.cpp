@@ -99,14 +99,20 @@ void Board::SetRainbowCombine(const MatchList& list) {
 void Board::SetBombBreakerOrXBreakerCombine(const std::vector<MatchList>& rowMatches) {
   for (const MatchList& row : rowMatches) {
     for (Item* p : row) {
-      if (!p->node || p->next != ITEM_TYPE::NONE || !Anchorable(p)) continue;
+      if (!p->node || p->next != ITEM_TYPE::NONE) continue;
       MatchList column = p->node->FindMatches(FIND_DIRECTION::COLUMN, 3);
       if (column.size() < 3) continue;
-      if (InsideCrossing(*p, column, row)) {
-        p->next = XBreakerOfColor(p->color);
-        return;
-      }
-      p->next = BombBreakerOfColor(p->color);
+      // The kind is the crossing's; a caged crossing hands it to the shape's first free piece.
+      MatchList shape = row;
+      for (Item* piece : column)
+        if (!Contains(shape, piece)) shape.push_back(piece);
+      // A caged crossing is met again by every later search of this pass: once one of its
+      // shape's pieces holds a breaker, the shape has had its one.
+      if (!Anchorable(p) && AnyPending(shape)) continue;
+      Item* chosen = UncagedChoice(shape, p);
+      bool cross = InsideCrossing(*p, column, row);
+      if (chosen) chosen->next = cross ? XBreakerOfColor(p->color) : BombBreakerOfColor(p->color);
+      if (cross) return;
     }
   }
 }

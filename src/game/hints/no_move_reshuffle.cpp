@@ -1,8 +1,10 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/debug.h"
+#include "engine/random.h"
 #include "engine/tween.h"
 #include "game/board/board.h"
 #include "game/board/item.h"
@@ -16,7 +18,9 @@
 
 // A board on which no swap makes a line is recoloured: the plain cookies get new colours until
 // some swap makes one. The recolouring passes are bounded; when they run out a move is painted
-// in directly, and a board that cannot hold any move is handed back with a logged error.
+// in directly, and when no cookie may be painted the movable pieces are dealt to new cells.
+// A board that no dealing gives a move either ends the level as lost: the player is never left
+// waiting for a move that does not exist, and the lose popup offers its ways on.
 
 namespace game {
 
@@ -27,6 +31,8 @@ constexpr float kAfterPopup = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
 // One pass a frame; a board of plain cookies finds a move in the first pass or two.
 constexpr int32_t kMaxRecolourPasses = 60;
+// Dealings of the movable pieces, all within one frame.
+constexpr int32_t kMaxDeals = 30;
 
 // Plain, free cookies of the level's colours take new colours; every other piece keeps its own.
 bool Recolourable(const Item* piece) {
@@ -71,6 +77,29 @@ bool PaintMove(Board& board) {
         }
       }
     }
+  }
+  return false;
+}
+
+// Any move at all: a rainbow, two breakers side by side, or a colour line, painted in if need be.
+bool HasMove(Board& board) {
+  return board.GetHintByColor() || (PaintMove(board) && board.GetHintByColor()) || board.GetHintByBreaker() ||
+         board.GetHintByRainbowItem();
+}
+
+// Deals the movable pieces to the cells they stand in, in a new order (Fisher-Yates with the
+// engine's generator), until the board holds a move; false when no dealing gave one.
+bool DealPieces(Board& board) {
+  std::vector<Node*> cells;
+  for (Node* cell : board.nodes)
+    if (cell->item && cell->item->Movable()) cells.push_back(cell);
+  for (int32_t deal = 0; deal < kMaxDeals && cells.size() > 1; ++deal) {
+    for (size_t k = cells.size() - 1; k > 0; --k) {
+      auto other = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(k + 1)));
+      if (other != k) ExchangeCells(*cells[k]->item, *cells[other]->item);
+    }
+    for (Node* cell : cells) cell->item->transform().SetPosition(cell->Position());
+    if (HasMove(board)) return true;
   }
   return false;
 }
@@ -136,10 +165,14 @@ engine::Routine NoMovesReshuffle(Board& board) {
     how = "pattern";
   }
   if (!found) {
+    found = DealPieces(board);
+    how = "deal";
+  }
+  if (!found) {
     how = "none";
-    engine::Debug::LogError("NoMoveRegenerate: level " + std::to_string(LevelLoader::instance().level) +
-                            " has no plain cookies that recolouring could turn into a move; the board "
-                            "is handed back as it is");
+    engine::Debug::LogWarning("NoMoveRegenerate: level " + std::to_string(LevelLoader::instance().level) +
+                              " holds no pieces that recolouring or moving could turn into a move; the "
+                              "level is lost");
   }
   Report(board, passes, how);
 
@@ -147,9 +180,10 @@ engine::Routine NoMovesReshuffle(Board& board) {
   co_await engine::WaitForSeconds{kSlideSeconds};
   SetBoardState(board, GAME_STATE::WAITING_USER_SWAP);
   if (found) {
-    board.FindMatches();  // clears lines the recolouring made; its end of turn checks again
+    board.FindMatches();  // clears lines the reshuffle made; its end of turn checks again
   } else {
     board._lockSwap = false;
+    board.LoseLevel();
   }
 }
 

@@ -41,6 +41,16 @@ void Board::ContinueLevel() {
   CheckHint();
 }
 
+void Board::LoseLevel() {
+  if (!TakeLevelOutcome()) return;  // another routine already ended the level
+  state = GAME_STATE::OPENING_POPUP;
+  hooks.StateChanged(state);
+  PlayCount += 1;
+  OpenPopup("losePopup");
+  PlaySound("PopupLoseAudio");
+  ShowAds();
+}
+
 void Board::SaveLevelInfo() {
   if (levelInfoSaved_) {
     engine::Debug::LogWarning("Board: the level's result is already saved; not saving it twice");

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "game/configure.h"
 #include "progress/game_data.h"
+#include "progress/new_player_stock.h"
 
 namespace game {
 
@@ -32,7 +33,9 @@ int32_t StarBonus(int32_t stars, const Configure& configure) {
 progress::GameData& TheGameData() {
   if (progress::GameData* data = progress::GameData::instance()) return *data;
   // Added to an active object, it becomes the instance at once (and keeps itself across scenes).
-  return *engine::GameObject::Create("GameData")->AddComponent<progress::GameData>();
+  auto* data = engine::GameObject::Create("GameData")->AddComponent<progress::GameData>();
+  progress::SetNewPlayerStock(*data);  // before it starts: a stored file keeps its own counts
+  return *data;
 }
 
 void RecordWonLevel(progress::GameData& data, int32_t level, int32_t score, int32_t stars,

@@ -18,7 +18,8 @@ int32_t StarsForScore(int32_t score, int32_t score1Star, int32_t score2Star, int
 int32_t StarBonus(int32_t stars, const Configure& configure);
 
 // The progress store of the run: the one that exists, or a new one on its own object, kept
-// across scenes, which loads the progress file of the data folder.
+// across scenes, which loads the progress file of the data folder (without one, it starts with
+// a new player's stock).
 progress::GameData& TheGameData();
 
 // Stores a won level with one write of the progress file, so that a kill can never keep only a

@@ -53,11 +53,15 @@ constexpr Vector2 kTextSize{456, 104};
 constexpr float kTextY = 34;
 constexpr float kFontSize = 25;
 constexpr Vector2 kButtonSize{170, 54};
+constexpr Vector2 kGoOnButtonSize{220, 58};
+constexpr Color kMutedButton = Color::FromHex(0xb4bdb0);
 constexpr float kButtonsY = -56;
 constexpr float kButtonsApart = 110;
 constexpr Vector2 kArrowSize{50, 66};
 constexpr float kArrowGap = 4;              // between the arrow's tip and what it points at
 constexpr float kObjectiveBarBottom = 257;  // the play interface's objective bar
+// The play interface's header (the top bar over the objective bar), when its objects are not found.
+constexpr Rect kHeaderArea{-266, kObjectiveBarBottom, 532, 480 - kObjectiveBarBottom};
 constexpr float kHoleMargin = 4;
 // Where the map's level popup lies.
 constexpr Rect kLevelPopupArea{-240, -300, 480, 600};
@@ -174,19 +178,24 @@ void AddLabel(Transform& parent, const std::string& words, float fontSize, Vecto
   text->bold = true;
 }
 
-void AddControl(Transform& panel, std::string_view name, std::string_view label, float x, HelpPopup& popup,
-                void (HelpPopup::*down)(), void (HelpPopup::*up)()) {
+// A button of the panel; one that only skips is drawn muted, the way on in full colour.
+void AddControl(Transform& panel, std::string_view name, std::string_view label, float x, bool muted,
+                HelpPopup& popup, void (HelpPopup::*down)(), void (HelpPopup::*up)()) {
+  Vector2 size = muted || name != kSkipButtonName ? kButtonSize : kGoOnButtonSize;
   GameObject* object = Placed(name, panel, {x, kButtonsY});
   auto* picture = object->AddComponent<Image>();
   picture->sprite = "Pictures/UI/Button";
-  picture->size = kButtonSize;
-  AddPressHandlers(*object, kButtonSize, popup, down, up);
-  AddLabel(object->transform(), std::string(label), 26, kButtonSize, Color::FromHex(0xfff8ec),
+  picture->size = size;
+  if (muted) picture->color = kMutedButton;
+  AddPressHandlers(*object, size, popup, down, up);
+  AddLabel(object->transform(), std::string(label), 26, size, Color::FromHex(0xfff8ec),
            Color::FromHex(0x1f5a18));
 }
 
 // The rounded panel with the instruction text and the buttons; it swallows presses like the mask.
-void AddPanel(Transform& root, HelpPopup& popup, const std::string& words, float y, bool next) {
+// After a tip that leaves the player to play (`goesOn`), the skip button is the way on and says
+// so; it ends the tutorial all the same.
+void AddPanel(Transform& root, HelpPopup& popup, const std::string& words, float y, bool next, bool goesOn) {
   Image* rim = AddImage("Panel", root, kPanelSize, {0, y}, kRim);
   rim->cornerRadius = kPanelCorner;
   AddPressHandlers(*rim->gameObject(), kPanelSize, popup, &HelpPopup::MaskDown, &HelpPopup::MaskUp);
@@ -200,10 +209,10 @@ void AddPanel(Transform& root, HelpPopup& popup, const std::string& words, float
   text->size = kTextSize;
   text->color = kInk;
   float skipX = next ? -kButtonsApart : 0;
-  AddControl(panel, kSkipButtonName, "Skip", skipX, popup, &HelpPopup::SkipButtonDown,
-             &HelpPopup::SkipButtonUp);
+  AddControl(panel, kSkipButtonName, goesOn ? kGoOnLabel : "Skip", skipX, !goesOn, popup,
+             &HelpPopup::SkipButtonDown, &HelpPopup::SkipButtonUp);
   if (next)
-    AddControl(panel, kNextButtonName, "Next", kButtonsApart, popup, &HelpPopup::NextButtonDown,
+    AddControl(panel, kNextButtonName, "Next", kButtonsApart, false, popup, &HelpPopup::NextButtonDown,
                &HelpPopup::NextButtonUp);
 }
 
@@ -232,6 +241,28 @@ std::optional<Rect> NewBoosterButton(int32_t level) {
   return std::nullopt;
 }
 
+// The canvas rectangle of the play interface's header: the top bar and the objective bar.
+Rect HeaderOnCanvas() {
+  std::optional<Rect> header;
+  for (const char* part : {"Top Bar", "Target Bar"}) {
+    GameObject* object = GameObject::Find(part);
+    Image* image = object ? object->GetComponent<Image>() : nullptr;
+    if (!image) continue;
+    Rect r = image->CanvasRect();
+    if (!header) {
+      header = r;
+      continue;
+    }
+    float x0 = std::min(header->x, r.x), y0 = std::min(header->y, r.y);
+    float x1 = std::max(header->x + header->width, r.x + r.width);
+    float y1 = std::max(header->y + header->height, r.y + r.height);
+    header = Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  if (!header) return kHeaderArea;
+  return Rect{header->x - kHoleMargin, header->y - kHoleMargin, header->width + 2 * kHoleMargin,
+              header->height + 2 * kHoleMargin};
+}
+
 struct Focus {
   std::optional<Rect> hole;
   std::optional<Vector2> arrowTip;
@@ -254,7 +285,9 @@ Focus FocusOf(const OverlayLayout& layout, OverlayName name, const game::Board* 
       if (layout.secondArrow && wholeBoard) focus.arrowTip = Centre(*wholeBoard);
       break;
     case OverlayFocus::Objectives:
-      focus.arrowTip = Vector2{0, kObjectiveBarBottom};
+      // The level's name, moves and objectives stay undimmed; the arrow points up at the goals.
+      focus.hole = HeaderOnCanvas();
+      focus.arrowTip = Vector2{0, focus.hole->y};
       focus.arrowUp = true;
       break;
     case OverlayFocus::Boosters:
@@ -273,8 +306,12 @@ Focus FocusOf(const OverlayLayout& layout, OverlayName name, const game::Board* 
   return focus;
 }
 
+// Each panel lies away from what its step shows: in the middle of the screen (over the dimmed
+// board) for the header and the booster bar; below or above the board for steps on the board.
 float PanelY(const OverlayLayout& layout, OverlayName name, const Focus& focus) {
-  if (layout.focus == OverlayFocus::Objectives || layout.focus == OverlayFocus::Panel) return 0;
+  if (layout.focus == OverlayFocus::Objectives || layout.focus == OverlayFocus::Panel ||
+      layout.focus == OverlayFocus::Boosters)
+    return 0;
   // Below the board there is room only while no booster bar is shown; above it the top bar
   // lies under the overlay.
   bool roomBelow = name.level < kFirstBoosterLevel && layout.focus != OverlayFocus::LevelPopup;
@@ -292,7 +329,9 @@ GameObject* BuildOverlay(const OverlayLayout& layout, Transform* parent) {
   popup->isSetSize = true;
   Focus focus = FocusOf(layout, name, SceneBoard());
   AddMask(root->transform(), *popup, focus.hole);
-  AddPanel(root->transform(), *popup, TutorialText(objectName), PanelY(layout, name, focus), layout.next);
+  bool goesOn = layout.focus == OverlayFocus::Board || layout.focus == OverlayFocus::Panel;
+  AddPanel(root->transform(), *popup, TutorialText(objectName), PanelY(layout, name, focus), layout.next,
+           goesOn);
   if (focus.arrowTip) {
     popup->arrow = AddArrow(root->transform(), "Arrow", *focus.arrowTip, focus.arrowUp);
     if (layout.secondArrow) {

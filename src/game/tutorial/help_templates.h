@@ -21,6 +21,8 @@ namespace GameHelp {
 // Object names of an overlay's controls.
 inline constexpr std::string_view kNextButtonName = "Next";
 inline constexpr std::string_view kSkipButtonName = "Skip";
+// The skip button's words on a tip after which the player just plays: it is the way on there.
+inline constexpr std::string_view kGoOnLabel = "Got it!";
 inline constexpr std::string_view kMaskName = "Mask";
 inline constexpr std::string_view kArrowPicture = "Pictures/Tutorial/Arrow";
 

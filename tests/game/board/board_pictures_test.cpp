@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/resources.h"
@@ -80,6 +82,64 @@ TEST_F(ShippedPicturesTest, EveryObjectiveIconHasItsPicture) {
       ASSERT_TRUE(icon.has_value());
       ExpectDrawable(icon->picture);
     }
+  }
+}
+
+// The "#RRGGBB" colours a picture is drawn with.
+std::set<std::string> ColoursOf(const std::string& picture) {
+  std::set<std::string> colours;
+  auto path = engine::Resources::PicturePath(picture);
+  std::optional<std::string> text = path ? engine::files::ReadFile(*path) : std::nullopt;
+  if (!text) return colours;
+  for (size_t at = text->find("\"#"); at != std::string::npos; at = text->find("\"#", at + 1))
+    if (at + 9 <= text->size() && (*text)[at + 8] == '"') colours.insert(text->substr(at + 1, 7));
+  colours.erase("#FFFFFF");
+  return colours;
+}
+
+// An objective for breakers of any colour shows breakers as the board draws them (coloured
+// pieces with their stripes or cross), here of at least two colours, not a piece of a colour
+// no board piece has.
+TEST_F(ShippedPicturesTest, BreakerObjectivesShowTheBreakersTheyAskFor) {
+  const struct {
+    TARGET_TYPE type;
+    std::vector<ITEM_TYPE (*)(int32_t)> kinds;
+  } cases[] = {
+      {TARGET_TYPE::COLUMN_ROW_BREAKER, {ColumnBreakerOfColor, RowBreakerOfColor}},
+      {TARGET_TYPE::X_BREAKER, {XBreakerOfColor}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    std::set<std::string> icon = ColoursOf(ObjectiveIcon(c.type, 0, nullptr)->picture);
+    int32_t coloursShown = 0;
+    for (int32_t colour = 1; colour <= kCookieColorCount; ++colour) {
+      std::set<std::string> piece;
+      for (auto kindOf : c.kinds) {
+        std::set<std::string> more = ColoursOf(PictureForTemplate(Configure::ItemResource(kindOf(colour))));
+        piece.insert(more.begin(), more.end());
+      }
+      int32_t shared = 0;
+      for (const std::string& each : icon) shared += piece.count(each) ? 1 : 0;
+      coloursShown += shared >= 3 ? 1 : 0;
+    }
+    EXPECT_GE(coloursShown, 2);
+  }
+}
+
+// A piece covers the middle of its cell, so the layers of a waffle show in its corners: one
+// cream pip more in each of the four corners per layer.
+TEST_F(ShippedPicturesTest, WaffleLayersShowTheirCountInEachCorner) {
+  for (int32_t layers = 1; layers <= 3; ++layers) {
+    SCOPED_TRACE(layers);
+    auto path = engine::Resources::PicturePath(
+        PictureForTemplate(Configure::WaffleResource(static_cast<WAFFLE_TYPE>(layers))));
+    ASSERT_TRUE(path.has_value());
+    std::string text = engine::files::ReadFile(*path).value_or("");
+    int32_t pips = 0;
+    for (size_t at = text.find("r=\"3.4\" fill=\"#FFF4DC\""); at != std::string::npos;
+         at = text.find("r=\"3.4\" fill=\"#FFF4DC\"", at + 1))
+      ++pips;
+    EXPECT_EQ(pips, 4 * layers);
   }
 }
 

@@ -140,6 +140,10 @@ TEST_F(BoosterBarTest, AfterTheEffectTheLabelShowsTheNewStockAndNoBoosterIsActiv
     Tap(c.type);
     ASSERT_EQ(board.booster, c.type);
     for (auto [i, j] : c.picks) TapPiece(i, j);
+    // The oven is spent once its pieces have changed cells, the others at once.
+    if (c.type == BOOSTER_TYPE::OVEN_BREAKER) {
+      ASSERT_TRUE(Settle());
+    }
     EXPECT_EQ(Amount(c.type), c.label);
     EXPECT_EQ(BoosterStock(TheGameData(), c.type), c.stock - 1);
     EXPECT_EQ(board.booster, BOOSTER_TYPE::NONE);

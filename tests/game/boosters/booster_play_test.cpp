@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/time.h"
 #include "game/boosters/booster_fixture.h"
@@ -140,6 +143,75 @@ TEST_F(BoosterTest, TheOvenSwapsTwoPiecesWithoutAMatchOrAMove) {
   EXPECT_FALSE(HasOvenHighlight(*board.GetNode(0, 0)));
   EXPECT_FALSE(HasOvenHighlight(*board.GetNode(4, 4)));
   EXPECT_FALSE(board.ovenTouchItem);
+}
+
+// The oven's exchange is no move: the cascade after it decides what the lines leave, two
+// breakers it puts anywhere do not combine, and its first pass scores nothing (the tap set the
+// cascade counter to 0). The stock goes once the pieces have changed cells.
+TEST_F(BoosterTest, TheOvensExchangeIsNoMoveAndItsCascadeDecidesAndScoresAlone) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::pair<int32_t, int32_t> first, second;
+    std::vector<std::pair<std::pair<int32_t, int32_t>, ITEM_TYPE>> createdFirst;  // none: nothing made
+    std::pair<ITEM_TYPE, ITEM_TYPE> kindsAfter;  // at `first` and `second`; NONE: not checked
+    bool blasts;
+  } cases[] = {
+      {"a line of four: column breaker on its leftmost piece",
+       {"b b g b o", "g o p r b", "o p r b g", "p r b g o", "r b g o p"},
+       {0, 2},
+       {1, 4},
+       {{{0, 0}, ITEM_TYPE::COOKIE_1_COLUMN_BREAKER}},
+       {ITEM_TYPE::NONE, ITEM_TYPE::NONE},
+       false},
+      {"two breakers far apart: exchanged, nothing goes off",
+       {"b| g o p r", "g o p r b", "o p r b g", "p r b g o", "r b g o p="},
+       {0, 0},
+       {4, 4},
+       {},
+       {ITEM_TYPE::COOKIE_4_ROW_BREAKER, ITEM_TYPE::COOKIE_1_COLUMN_BREAKER},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    SaveBoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER, 1);
+    Board& board = StartBoard(BoardLevel(c.rows));
+    std::vector<std::pair<std::pair<int32_t, int32_t>, ITEM_TYPE>> created;
+    std::vector<int32_t> scored;
+    bool blasted = false;
+    board.hooks.onEvent = [&](const BoardEvent& event) {
+      if (event.kind == BoardEvent::Kind::Create && event.why == "successor")
+        created.push_back({{event.i, event.j}, event.item});
+      if (event.kind == BoardEvent::Kind::Score) scored.push_back(event.delta);
+      if (event.kind == BoardEvent::Kind::Blast) blasted = true;
+    };
+    int32_t moves = board.moveLeft;
+    ASSERT_TRUE(ActivateBooster(board, Data(), BOOSTER_TYPE::OVEN_BREAKER));
+    ASSERT_TRUE(ApplyBooster(board, Data(), At(c.first.first, c.first.second)));
+    ASSERT_TRUE(ApplyBooster(board, Data(), At(c.second.first, c.second.second)));
+    EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 1);  // not before the exchange
+    EXPECT_EQ(board.booster, BOOSTER_TYPE::OVEN_BREAKER);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(BoosterStock(Data(), BOOSTER_TYPE::OVEN_BREAKER), 0);
+    EXPECT_EQ(board.booster, BOOSTER_TYPE::NONE);
+    EXPECT_EQ(board.moveLeft, moves);
+    EXPECT_EQ(blasted, c.blasts);
+    if (c.createdFirst.empty()) {
+      EXPECT_TRUE(created.empty());
+      EXPECT_TRUE(scored.empty());
+    } else {
+      ASSERT_FALSE(created.empty());
+      EXPECT_EQ(created.front(), c.createdFirst.front());
+      // The four pieces of the first pass score x 0.
+      ASSERT_GE(scored.size(), 4u);
+      EXPECT_EQ(std::vector<int32_t>(scored.begin(), scored.begin() + 4), std::vector<int32_t>(4, 0));
+    }
+    if (c.kindsAfter.first != ITEM_TYPE::NONE) {
+      EXPECT_EQ(KindAt(c.first.first, c.first.second), c.kindsAfter.first);
+      EXPECT_EQ(KindAt(c.second.first, c.second.second), c.kindsAfter.second);
+    }
+  }
 }
 
 TEST_F(BoosterTest, AnOvenPickTakenBackOrCancelledLeavesNothingBehind) {

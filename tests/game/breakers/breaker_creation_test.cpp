@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,52 @@ TEST_F(BreakerTest, ALineOfFourAnchorsItsBreakerOnTheFirstUncagedPiece) {
   ASSERT_TRUE(caged);
   EXPECT_EQ(caged->next, ITEM_TYPE::NONE);
   EXPECT_EQ(board.GetNode(3, 0)->cage, nullptr);
+}
+
+// L and T shapes choose bomb or X at their crossing; when the crossing is caged the breaker goes
+// to the first uncaged piece of the shape in board order, and is lost only when the whole shape
+// is caged.
+TEST_F(BreakerTest, ACagedCrossingHandsItsBreakerToTheFirstUncagedPieceOfTheShape) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> painted;
+    std::vector<std::pair<int32_t, int32_t>> caged;
+    std::vector<Created> expected;
+  } cases[] = {
+      {"L: bomb on the top of its vertical line",
+       {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}},
+       {{3, 0}},
+       {{{1, 0}, ITEM_TYPE::COOKIE_1_BOMB_BREAKER}}},
+      {"T: X breaker on the left end of its bar",
+       {{3, 1}, {3, 2}, {3, 3}, {4, 2}, {5, 2}},
+       {{3, 2}},
+       {{{3, 1}, ITEM_TYPE::COOKIE_1_X_BREAKER}}},
+      {"T with its bar's first pieces caged too: the next free piece in board order",
+       {{3, 1}, {3, 2}, {3, 3}, {4, 2}, {5, 2}},
+       {{3, 1}, {3, 2}},
+       {{{3, 3}, ITEM_TYPE::COOKIE_1_X_BREAKER}}},
+      {"L caged all over: only the cages break",
+       {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}},
+       {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    std::vector<std::string> rows = UnderChocolate();
+    for (const auto& [i, j] : c.caged) {
+      std::istringstream cells(rows[i]);
+      std::vector<std::string> tokens{std::istream_iterator<std::string>(cells), {}};
+      tokens[j] += "^";
+      rows[i].clear();
+      for (const std::string& token : tokens) rows[i] += (rows[i].empty() ? "" : " ") + token;
+    }
+    Board& board = StartBreakerBoard({rows});
+    for (const auto& [i, j] : c.painted) Paint(i, j, 1);
+    board.FindMatches();
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(created_, c.expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A board on which no swap makes a line: the popup, the board off screen, the recolouring (or a
-// painted move when the passes run out) and the way back.
+// painted move when the passes run out, or the pieces dealt anew) and the way back.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -100,18 +100,53 @@ TEST_F(ReshuffleTest, WhenTheRecolouringPassesRunOutAMoveIsPaintedIn) {
   EXPECT_EQ(seen_.hintColors, (std::vector<int32_t>{1, 1, 1}));
 }
 
-TEST_F(ReshuffleTest, ABoardWithNoCookieToRecolourIsHandedBackWithAnError) {
-  StartTurnBoard({NoMoveRows(6, 6, "gopy"), {5}}, false);
-
-  std::vector<BoardEvent> reshuffles = Reshuffles();
-  ASSERT_EQ(reshuffles.size(), 1u);
-  EXPECT_EQ(reshuffles[0].why, "none");
-  EXPECT_TRUE(log_.Contains("no plain cookies that recolouring could turn into a move"));
-  EXPECT_TRUE(board_->IsSettled());
-  EXPECT_NEAR(board_->transform().position().x, 0.0f, 1e-4f);
-  EXPECT_EQ(board_->checkHintCall, 0);
-  Step(600);  // no new attempt until the next turn
-  EXPECT_EQ(Reshuffles().size(), 1u);
+// The last resorts: when no piece may be recoloured (gingerbread keeps its colour) the movable
+// pieces are dealt to new cells until a move stands there; when nothing can move (all
+// caged) the level is lost and the lose popup offers its ways on. The player never waits for a
+// move that does not exist.
+TEST_F(ReshuffleTest, ABoardThatRecolouringCannotHelpIsDealtAnewOrElseLost) {
+  // Each cell's colour as in NoMoveRows, as a gingerbread or as a caged cookie.
+  auto everyCell = [](const char* prefix, const char* suffix) {
+    std::vector<std::string> rows = NoMoveRows(6, 6);
+    for (int32_t i = 0; i < 6; ++i)
+      for (int32_t j = 0; j < 6; ++j)
+        SetToken(rows, i, j, prefix + std::string(1, "bgop"[(i % 2) * 2 + j % 2]) + suffix);
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* how;
+    bool lost;
+  } cases[] = {
+      {"gingerbread only, which keeps its colour: dealt", everyCell("G", ""), "deal", false},
+      {"every piece caged: lost", everyCell("", "^"), "none", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    popups_.clear();
+    events_.clear();
+    // Started by hand: a lost level never settles into waiting for a swap.
+    LoadBoardLevel({c.rows, {1, 2, 3, 4}});
+    board_ = BuildPlayScene().board;
+    Record(*board_);
+    beforeStart_(*board_);
+    ASSERT_TRUE(StepUntil([&] { return !Reshuffles().empty() && board_->IsQuiet(); }));
+    Board& board = *board_;
+    std::vector<BoardEvent> reshuffles = Reshuffles();
+    ASSERT_EQ(reshuffles.size(), 1u);
+    EXPECT_EQ(reshuffles[0].why, c.how);
+    EXPECT_NEAR(board.transform().position().x, 0.0f, 1e-4f);
+    EXPECT_EQ(board.moveLeft, 20);
+    EXPECT_EQ(Count(popups_, "losePopup"), c.lost ? 1 : 0);
+    if (c.lost) {
+      EXPECT_EQ(board.state, GAME_STATE::OPENING_POPUP);
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return board.IsSettled() && !board.hintItems.empty(); }));
+      EXPECT_EQ(board.checkHintCall, 0);
+    }
+  }
 }
 
 TEST_F(ReshuffleTest, AnOpenNoMatchesPopupSkipsTheReshuffle) {

@@ -5,6 +5,7 @@
 
 #include "engine/debug.h"
 #include "engine/world.h"
+#include "game/boosters/booster_bar.h"
 #include "game/configure.h"
 #include "game/tutorial/help.h"
 #include "game/tutorial/help_popup.h"
@@ -61,6 +62,58 @@ TEST_F(TutorialTest, EveryOverlayTemplateBuildsAFinishedOverlay) {
     EXPECT_EQ(GameHelp::OverlayControl(*overlay, "next") != nullptr, leadsOn);
   }
   EXPECT_FALSE(log_.Contains("Tutorial:"));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect RectOf(engine::GameObject& object) {
+  return object.GetComponent<engine::Image>()->CanvasRect();
+}
+
+// A tutorial panel lies away from what its step shows and leaves the level's header (name,
+// moves, objectives) visible; a step about the objectives leaves them undimmed. A tip after
+// which the player just plays calls its skip button the way on.
+TEST_F(TutorialTest, PanelsKeepClearOfWhatTheirStepShows) {
+  GameHelp::RegisterHelpTemplates();
+  const struct {
+    int32_t level;
+    std::string overlay;
+    bool headerUndimmed;
+    BOOSTER_TYPE shownBooster;  // NONE: none
+    std::string_view skipLabel;
+  } cases[] = {
+      {1, Configure::Level1Step1(), true, BOOSTER_TYPE::NONE, "Skip"},
+      {1, Configure::Level1Step3(), false, BOOSTER_TYPE::NONE, GameHelp::kGoOnLabel},
+      {12, Configure::Level12Step1(), false, BOOSTER_TYPE::ROW_BREAKER, "Skip"},
+      {25, Configure::Level25Step1(), false, BOOSTER_TYPE::OVEN_BREAKER, "Skip"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.overlay);
+    Board& board = StartLevel(c.level);
+    Booster* bar = BuildBoosterBar(board, *hud_.canvas);
+    Step();
+    engine::GameObject* overlay = GameHelp::CreateOverlay(c.overlay, &hud_.canvas->transform());
+    ASSERT_NE(overlay, nullptr);
+    engine::Rect panel = RectOf(*overlay->transform().Find("Panel")->gameObject());
+    engine::Rect header[] = {RectOf(*engine::GameObject::Find("Top Bar")),
+                             RectOf(*engine::GameObject::Find("Target Bar"))};
+    if (c.level >= 7) {
+      for (const engine::Rect& part : header) EXPECT_FALSE(Overlap(panel, part));
+    }
+    if (c.shownBooster != BOOSTER_TYPE::NONE) {
+      EXPECT_FALSE(Overlap(panel, bar->ButtonOf(c.shownBooster)->CanvasRect()));
+    }
+    if (c.headerUndimmed) {
+      for (const engine::Rect& part : header) EXPECT_FALSE(Overlap(panel, part));
+      for (engine::Transform* piece : overlay->transform().Find("Mask")->children())
+        for (const engine::Rect& part : header) EXPECT_FALSE(Overlap(RectOf(*piece->gameObject()), part));
+    }
+    engine::Button* skip = GameHelp::OverlayControl(*overlay, "skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->gameObject()->GetComponentInChildren<engine::Text>()->text, c.skipLabel);
+  }
 }
 
 TEST(TutorialTexts, MissingFileOrKeyGivesAnEmptyTextAndALogLine) {
