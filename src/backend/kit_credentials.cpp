@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/nimbo_web_request_settings.h"
+#include "engine/outside_json.h"
 #include "kit/crypto/cryptography_helper.h"
 #include "kit/crypto/cryptography_helper_settings.h"
 #include "kit/nimbo_logger.h"
@@ -54,7 +55,8 @@ BasicCredentials KitCredentials() {
 
 std::optional<BasicCredentials> KitCredentialsFromBundle(const std::string& bundleJsonText,
                                                          std::string* error) {
-  nlohmann::json bundle = nlohmann::json::parse(bundleJsonText, nullptr, false, true);
+  nlohmann::json bundle =
+      engine::ParseOutsideJson(bundleJsonText, nullptr, {.allowComments = true}).value_or(nlohmann::json());
   if (!bundle.is_object()) {
     if (error) *error = "the settings bundle is not a JSON object";
     return std::nullopt;

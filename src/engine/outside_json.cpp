@@ -9,11 +9,12 @@ std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::strin
     return std::nullopt;
   }
   bool tooDeep = false;
-  // The parser reports each depth it enters; refusing the value at the limit stops the
-  // descent before the recursive parts of the library see it.
+  // The parser reports the depth outside each list or object it enters (0 for the outermost);
+  // refusing the value at the limit stops the descent before the recursive parts of the
+  // library see it.
   nlohmann::json::parser_callback_t guard = [&](int depth, nlohmann::json::parse_event_t event,
                                                 nlohmann::json&) {
-    if (depth > limits.maxDepth && (event == nlohmann::json::parse_event_t::object_start ||
+    if (depth >= limits.maxDepth && (event == nlohmann::json::parse_event_t::object_start ||
                                     event == nlohmann::json::parse_event_t::array_start)) {
       tooDeep = true;
       throw std::runtime_error("too deep");
@@ -31,6 +32,14 @@ std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::strin
                        : std::string("not valid JSON");
   }
   return std::nullopt;
+}
+
+std::string ShortJsonText(const nlohmann::json& value, size_t maxChars) {
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "a list";
+  std::string text = value.dump();
+  if (text.size() > maxChars && maxChars > 3) text = text.substr(0, maxChars - 3) + "...";
+  return text;
 }
 
 std::string DescribeJsonValue(const nlohmann::json& value) {

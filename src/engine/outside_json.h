@@ -21,6 +21,10 @@ struct OutsideJsonLimits {
 std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::string* error = nullptr,
                                                OutsideJsonLimits limits = {});
 
+// A value as a message may show it: a scalar as written (cut to `maxChars`), a list or object
+// only named, so that a huge or deeply nested value is never printed whole.
+std::string ShortJsonText(const nlohmann::json& value, size_t maxChars = 40);
+
 // A short description of a value for messages: its type, and for short texts and numbers the
 // value itself ("a text \"abc\"", "an object", "a number 3").
 std::string DescribeJsonValue(const nlohmann::json& value);

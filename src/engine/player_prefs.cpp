@@ -9,6 +9,7 @@
 
 #include "engine/debug.h"
 #include "engine/files.h"
+#include "engine/outside_json.h"
 
 namespace engine {
 
@@ -81,17 +82,19 @@ std::optional<PlayerPrefs::Value> DecodeValue(const json& entry) {
 // the whole file suspect: only this code writes it, so it has been damaged.
 std::optional<std::map<std::string, PlayerPrefs::Value>> Decode(const std::string& text,
                                                                 std::string& problem) {
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    problem = "not valid JSON";
+  std::string parseError;
+  std::optional<json> parsed = ParseOutsideJson(text, &parseError);
+  if (!parsed) {
+    problem = parseError;
     return std::nullopt;
   }
+  json document = std::move(*parsed);
   if (!document.is_object() || !document.contains("version") || !document.contains("values")) {
     problem = "missing \"version\" or \"values\"";
     return std::nullopt;
   }
   if (document["version"] != kFormatVersion) {
-    problem = fmt::format("unsupported version {}", document["version"].dump());
+    problem = fmt::format("unsupported version {}", ShortJsonText(document["version"]));
     return std::nullopt;
   }
   const json& stored = document["values"];

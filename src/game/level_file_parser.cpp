@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/outside_json.h"
 #include "game/level_json_values.h"
 #include "game/level_loader.h"
 #include "game/level_properties_reader.h"
@@ -211,12 +212,10 @@ void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
 
 bool LevelFileParser::Parse(std::string_view text, bool rotate, LevelLoader& level, std::string* problem) {
   try {
-    json map;
-    try {
-      map = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
-      Fail(std::string("the text is not valid JSON (") + error.what() + ")");
-    }
+    std::string parseError;
+    std::optional<json> parsed = engine::ParseOutsideJson(text, &parseError);
+    if (!parsed) Fail("the text is " + parseError);
+    json map = std::move(*parsed);
     if (!map.is_object()) Fail("the file does not hold a JSON object");
     level.column = ReadSize(map, "width");
     level.row = ReadSize(map, "height");

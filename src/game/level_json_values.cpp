@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/outside_json.h"
 #include "game/text_values.h"
 
 namespace game::level_json {
@@ -16,9 +17,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string Shown(const nlohmann::json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
+  return engine::ShortJsonText(value, 40);
 }
 
 std::optional<int32_t> IntegerOf(const nlohmann::json& value) {

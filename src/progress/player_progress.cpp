@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/outside_json.h"
 #include "progress/game_data_keys.h"
 
 namespace progress {
@@ -61,14 +62,16 @@ int32_t ReadInt32(const json& object, std::string_view key, std::string_view whe
     if (std::optional<int64_t> number = TextInteger(value.get<std::string>())) value = *number;
   }
   if (!value.is_number_integer()) {
-    throw ParseError{fmt::format("member \"{}\"{} is not an integer: {}", key, where, value.dump())};
+    throw ParseError{
+        fmt::format("member \"{}\"{} is not an integer: {}", key, where, engine::ShortJsonText(value))};
   }
   bool fits = value.is_number_unsigned()
                   ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
                   : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                         value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
   if (!fits)
-    throw ParseError{fmt::format("member \"{}\"{} does not fit in 32 bits: {}", key, where, value.dump())};
+    throw ParseError{
+        fmt::format("member \"{}\"{} does not fit in 32 bits: {}", key, where, engine::ShortJsonText(value))};
   return static_cast<int32_t>(value.get<int64_t>());
 }
 
@@ -109,13 +112,13 @@ std::string WriteProgressJson(const PlayerProgress& progress) {
 
 ParsedProgress ParseProgressJson(std::string_view text) {
   ParsedProgress result;
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    result.error = fmt::format("not valid JSON: {}", error.what());
+  std::string parseError;
+  std::optional<json> parsed = engine::ParseOutsideJson(text, &parseError);
+  if (!parsed) {
+    result.error = parseError;
     return result;
   }
+  json document = std::move(*parsed);
   try {
     if (!document.is_object()) throw ParseError{"the JSON text is not an object"};
     PlayerProgress progress;

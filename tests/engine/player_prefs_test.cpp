@@ -195,6 +195,8 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
       R"({"version":1,"values":{"k":{"int":1,"float":2}}})",
       "{\"version\":1,\"values\":{\"k\":{\"string\":\"\xff\"}}}",
       R"({"version":1,"values":{}} trailing)",
+      // Nested far deeper than any stored value: refused when read, never printed whole.
+      R"({"version":)" + std::string(50000, '[') + std::string(50000, ']') + R"(,"values":{}})",
   };
   for (const auto& contents : cases) {
     SCOPED_TRACE(contents);

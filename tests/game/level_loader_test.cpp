@@ -211,6 +211,29 @@ TEST(LevelLoaderTest, AFailedLoadKeepsTheLevelBefore) {
   EXPECT_EQ(loader.level, 4);
 }
 
+TEST(LevelLoaderTest, HostileFilesAreRefusedWithAShortReason) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const Case cases[] = {
+      {"nested 50,000 deep", R"({"width":)" + deep + "}", "nested deeper than 64 levels"},
+      {"a huge text where a number belongs", R"({"width":")" + std::string(100000, 'x') + "\"}",
+       "\"width\" is not a whole number"},
+      {"larger than any level", std::string(5 * 1024 * 1024, ' '), "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelLoader loader;
+    std::string error;
+    EXPECT_FALSE(loader.LoadFromText(c.text, "Levels/1.json", &error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error.substr(0, 200);
+    EXPECT_LT(error.size(), 300u) << "the bad value is never printed whole";
+  }
+}
+
 TEST(LevelLoaderTest, ClearKeepsTileNames) {
   LevelJson level(3, 3);
   level.Property("gingerbread", "1,0,0,0,0,0").Property("gingerbread_weight", "1,0,0,0,0,0");

@@ -56,6 +56,11 @@ TEST_F(GameDataTest, DamagedFilesAreKeptAsideAndTheGameStartsFromDefaults) {
       {"non-number",
        NrbfStringFile::Encode(Replaced(json, "\"player_coin\":120", "\"player_coin\":\"lots\"")),
        "\"player_coin\" is not an integer"},
+      {"deeply nested",
+       NrbfStringFile::Encode(
+           Replaced(json, "\"player_coin\":120",
+                    "\"player_coin\":" + std::string(50000, '[') + std::string(50000, ']'))),
+       "nested deeper than"},
       {"broken level record", NrbfStringFile::Encode(Replaced(json, "\"level_score\":1800,", "")),
        "\"level_score\" of level record 1 is missing"},
   };

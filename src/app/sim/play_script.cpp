@@ -1,5 +1,7 @@
 #include "app/sim/play_script.h"
 
+#include "engine/outside_json.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -106,7 +108,10 @@ std::optional<std::vector<PlayOperation>> ParsePlayScript(std::istream& input, s
     size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos || text[first] == '#') continue;
     try {
-      PlayOperation operation = ParsePlayOperation(json::parse(text));
+      std::string parseError;
+      std::optional<json> object = engine::ParseOutsideJson(text, &parseError);
+      if (!object) throw std::runtime_error(parseError);
+      PlayOperation operation = ParsePlayOperation(*object);
       operation.line = line;
       operations.push_back(std::move(operation));
     } catch (const std::exception& problem) {

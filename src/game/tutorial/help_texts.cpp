@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/debug.h"
+#include "engine/outside_json.h"
 #include "engine/resources.h"
 
 namespace GameHelp {
@@ -16,7 +17,7 @@ std::string TutorialTextIn(const std::string* fileText, std::string_view overlay
         fmt::format("Tutorial: no text file {}; \"{}\" shows no text", kTutorialTexts, overlayName));
     return {};
   }
-  nlohmann::json texts = nlohmann::json::parse(*fileText, nullptr, false);
+  nlohmann::json texts = engine::ParseOutsideJson(*fileText).value_or(nlohmann::json());
   if (!texts.is_object()) {
     engine::Debug::LogWarning(
         fmt::format("Tutorial: {} is not a JSON object; \"{}\" shows no text", kTutorialTexts, overlayName));

@@ -5,6 +5,7 @@
 
 #include "engine/debug.h"
 #include "engine/files.h"
+#include "engine/outside_json.h"
 #include "kit/crypto/aes_text_cipher.h"
 #include "kit/crypto/cryptography_manager.h"
 #include "kit/device_info.h"
@@ -128,7 +129,7 @@ bool DataManager::GetBool(const std::string& key, bool defaultValue) {
 std::optional<nlohmann::json> DataManager::ReadField(const std::string& filename, const char* field) {
   std::string text = ReadTextFile(filename);
   if (text.empty()) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json parsed = engine::ParseOutsideJson(text).value_or(nlohmann::json());
   if (!parsed.is_object() || !parsed.contains(field)) {
     ReportBadForm(filename);
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/debug.h"
+#include "engine/outside_json.h"
 #include "engine/resources.h"
 
 namespace {
@@ -19,14 +20,13 @@ std::unique_ptr<ConfigScriptableContainer>& Slot() {
 
 // A bundle that does not parse still loads, empty, so every setting keeps its default.
 nlohmann::json ParseBundle(const std::string& name, const std::string& text) {
-  nlohmann::json bundle;
-  try {
-    bundle = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& error) {
-    engine::Debug::LogError("Configs: " + name + " is not valid JSON (" + error.what() +
-                            "); every setting keeps its default");
+  std::string problem;
+  std::optional<nlohmann::json> parsed = engine::ParseOutsideJson(text, &problem, {.allowComments = true});
+  if (!parsed) {
+    engine::Debug::LogError("Configs: " + name + " is " + problem + "; every setting keeps its default");
     return nlohmann::json::object();
   }
+  nlohmann::json bundle = std::move(*parsed);
   if (!bundle.is_object()) {
     engine::Debug::LogError(
         "Configs: " + name +

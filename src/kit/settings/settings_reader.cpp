@@ -1,6 +1,7 @@
 #include "kit/settings/settings_reader.h"
 
 #include "engine/debug.h"
+#include "engine/outside_json.h"
 
 namespace NimboKit {
 
@@ -20,8 +21,7 @@ std::vector<std::string> SettingsReader::UnreadKeys() const {
 
 void SettingsReader::ReportBadValue(std::string_view name, const nlohmann::json& value,
                                     std::string_view expected) const {
-  std::string shown = value.dump();
-  if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
+  std::string shown = engine::ShortJsonText(value, 80);
   // The engine log, not NimboLogger: the logger's own settings may be the ones being read.
   engine::Debug::LogError("Configs: " + section_ + "." + std::string(name) + " should be " +
                           std::string(expected) + " but is " + shown + "; the default is kept");
