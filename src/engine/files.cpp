@@ -80,13 +80,16 @@ bool ProcessIsRunning(pid_t pid) {
 namespace files {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking: a FIFO or device in the file's place must not hang the game
+  // before it can be told apart from a regular file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return std::nullopt;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string contents;
   contents.reserve(static_cast<size_t>(info.st_size));
   char buffer[16384];
@@ -104,12 +107,21 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return contents;
 }
 
+std::atomic<int> failedWrites{0};
+
+int FailedWrites() {
+  return failedWrites;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   fs::path folder = path.parent_path();
   if (!folder.empty()) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return LogFailure("create the folder for", path, error.value());
+    if (error) {
+      ++failedWrites;
+      return LogFailure("create the folder for", path, error.value());
+    }
   }
 
   // The pid keeps concurrent processes apart and lets a later run tell a crashed
@@ -123,12 +135,16 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return LogFailure("create a temporary file to save", path, errno);
+  if (fd < 0) {
+    ++failedWrites;
+    return LogFailure("create a temporary file to save", path, errno);
+  }
 
   auto abandon = [&](std::string_view action) {
     int error = errno;
     if (fd >= 0) ::close(fd);
     ::unlink(temporary.c_str());
+    ++failedWrites;
     return LogFailure(action, path, error);
   };
   if (!WriteAll(fd, contents)) return abandon("write");
@@ -167,6 +183,11 @@ int RemoveLeftoverTemporaries(const fs::path& path) {
     if (::unlink(it->path().c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+bool Present(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path) {

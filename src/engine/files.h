@@ -12,7 +12,8 @@ namespace engine {
 // old contents or the new ones, never a torn or empty file.
 namespace files {
 
-// The file's bytes, or nothing when it is missing or unreadable.
+// The file's bytes, or nothing when it is missing, unreadable or not a regular file (a FIFO,
+// a device, a folder, a dangling link).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes to a temporary sibling, flushes it to disk, renames it over `path` and
@@ -22,12 +23,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // leaves it behind, which RemoveLeftoverTemporaries cleans up later.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// How many WriteFileAtomically calls of this process failed: a save that was lost, which
+// the binaries make visible.
+int FailedWrites();
+
 // Deletes temporary siblings of `path` left by processes that are no longer running.
 // Returns how many were removed.
 int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 // True when `candidate` is named like a temporary sibling of `path`.
 bool IsTemporaryFor(const std::filesystem::path& path, const std::filesystem::path& candidate);
+
+// Something lies at `path`, whatever it is (a dangling link too).
+bool Present(const std::filesystem::path& path);
 
 // Moves a damaged file aside (to "<name>.damaged-<n>") so it is kept for inspection and
 // the caller can start from defaults. Returns the new path, or nothing on failure.

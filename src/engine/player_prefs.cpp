@@ -141,16 +141,11 @@ void Load(const fs::path& folder) {
   fs::path file = folder / kFileName;
   files::RemoveLeftoverTemporaries(file);
   std::optional<std::string> text = files::ReadFile(file);
-  if (!text) {
-    std::error_code error;
-    if (fs::exists(file, error)) {
-      Debug::LogError(fmt::format("could not read preferences file '{}'; starting with empty preferences",
-                                  file.string()));
-    }
-    return;
-  }
-  std::string problem;
-  auto values = Decode(*text, problem);
+  // Anything in the file's place that cannot be read as a regular file (a FIFO, a dangling
+  // link) is damaged like a file of bad contents, and kept aside the same way.
+  if (!text && !files::Present(file)) return;
+  std::string problem = "it cannot be read as a regular file";
+  auto values = text ? Decode(*text, problem) : std::nullopt;
   if (!values) {
     std::optional<fs::path> aside = files::KeepAside(file);
     Debug::LogError(fmt::format(

@@ -34,8 +34,7 @@ int32_t Clamp(int64_t value, int64_t minimum, int64_t maximum, std::string_view 
 }
 
 bool FileIsMissing(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+  return !engine::files::Present(path);
 }
 
 }  // namespace

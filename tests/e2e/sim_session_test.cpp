@@ -25,9 +25,9 @@ ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::st
 }
 
 TEST(SimSession, TheSameScriptPrintsTheSameBytesAcrossRestarts) {
-  const std::vector<std::string> script = {
-      R"({"op":"dump"})", R"({"op":"tap","object":"NoSuchButton"})", R"({"op":"wait","seconds":2})",
-      R"({"op":"restart","after":90})", R"({"op":"away","seconds":30})"};
+  const std::vector<std::string> script = {R"({"op":"dump"})", R"({"op":"tap","object":"NoSuchButton"})",
+                                           R"({"op":"wait","seconds":2})", R"({"op":"restart","after":90})",
+                                           R"({"op":"away","seconds":30})"};
   std::vector<std::string> outputs;
   for (int attempt = 0; attempt < 2; ++attempt) {
     ScratchFolder scratch("sim-session-replay-" + std::to_string(attempt));
@@ -64,6 +64,21 @@ TEST(SimSession, ABadScriptIsRefusedWithTheLineAndTheReason) {
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
+}
+
+// A data folder that cannot be written (here: below a plain file, which no user can get round):
+// the run plays, but says that the player's data is lost.
+TEST(SimSession, ALostSaveHasItsOwnExitStatus) {
+  ScratchFolder scratch("sim-lost-save");
+  { std::ofstream(scratch / "file") << "x"; }
+  std::string data = scratch / "file/data";
+  { std::ofstream(scratch / "empty.jsonl") << ""; }
+  ProgramResult session =
+      RunProgram(kSim, {"session", "--data-dir", data, "--script", scratch / "empty.jsonl"});
+  EXPECT_EQ(session.exitCode, 4) << session.err;
+  ProgramResult play = RunPlay(scratch, {"--level", "8", "--data-dir", data}, {R"({"op":"dump"})"});
+  EXPECT_EQ(play.exitCode, 4) << play.err;
+  EXPECT_NE(play.err.find("could not be saved"), std::string::npos) << play.err;
 }
 
 }  // namespace

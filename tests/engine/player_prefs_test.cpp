@@ -1,6 +1,7 @@
 #include "engine/player_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -217,6 +218,24 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     PlayerPrefs::Save();
     PlayerPrefs::LoadFrom(folder.path());
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(PlayerPrefsTest, WhatIsNoRegularFileIsKeptAsideWithoutWaitingOnIt) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a dangling link");
+    ScratchFolder folder;
+    fs::path file = folder / "prefs.json";
+    if (fifo)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    else
+      fs::create_symlink(file.string() + ".gone", file);
+    LogCapture log;
+    PlayerPrefs::LoadFrom(folder.path());  // a plain blocking open would wait here for a writer
+    EXPECT_TRUE(PlayerPrefs::All().empty());
+    EXPECT_TRUE(log.Contains("damaged")) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_TRUE(files::Present(folder / "prefs.json.damaged-1"));
+    EXPECT_FALSE(files::Present(file));
   }
 }
 

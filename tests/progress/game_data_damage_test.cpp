@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,14 +88,30 @@ TEST_F(GameDataTest, DamagedFilesAreKeptAsideAndTheGameStartsFromDefaults) {
   }
 }
 
+// Whatever lies in the file's place and is no regular file is damaged: kept aside, never
+// followed or waited on (a FIFO would block a plain open for ever).
 TEST_F(GameDataTest, AnUnreadableFileIsKeptAsideToo) {
-  fs::create_directory(FilePath());
-  LogCapture log;
-  GameData* data = StartGameData();
-  EXPECT_TRUE(fs::is_directory(folder() / "cookie.dat.damaged-1"));
-  EXPECT_TRUE(log.Contains("cannot be read"));
-  EXPECT_EQ(data->GetPlayerCoin(), 0);
-  EXPECT_EQ(StoredProgress(), PlayerProgress{});
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"a dangling link", [](const fs::path& path) { fs::create_symlink(path.string() + ".gone", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder().path())) fs::remove_all(entry.path());
+    Restart();
+    c.make(FilePath());
+    LogCapture log;
+    GameData* data = StartGameData();
+    EXPECT_TRUE(engine::files::Present(folder() / "cookie.dat.damaged-1"));
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    EXPECT_EQ(data->GetPlayerCoin(), 0);
+    EXPECT_EQ(fs::symlink_status(FilePath()).type(), fs::file_type::regular) << "a fresh file, not the link";
+  }
 }
 
 TEST_F(GameDataTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {

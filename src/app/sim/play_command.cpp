@@ -120,7 +120,9 @@ int PlayCommand::Play() {
   session.world().SendApplicationQuit();
   engine::PlayerPrefs::Save();
   WriteState(session, context, session.Status(hung), true);
-  return hung ? kExitHung : kExitOk;
+  if (hung) return kExitHung;
+  if (engine::files::FailedWrites() > 0) return Refuse("the player's data could not be saved", kExitSaveLost);
+  return kExitOk;
 }
 
 }  // namespace app

@@ -56,7 +56,7 @@ int ProgressCommand::Run(const SimHost& /*host*/) {
   progress::PlayerProgress stored;
   progress::SetNewPlayerStock(stored);  // what the game starts a player without a file with
   std::string text;
-  if (std::filesystem::exists(file, error)) {
+  if (engine::files::Present(file)) {
     std::optional<std::string> bytes = engine::files::ReadFile(file);
     if (!bytes) return Refuse(file.string() + ": cannot be read");
     progress::NrbfStringFile::Decoded decoded = progress::NrbfStringFile::Decode(*bytes);

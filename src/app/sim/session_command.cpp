@@ -13,6 +13,7 @@
 #include "app/sim/session_life.h"
 #include "app/sim/temporary_data_folder.h"
 #include "app/use_services_script.h"
+#include "engine/files.h"
 #include "engine/outside_json.h"
 #include "game/configure.h"
 #include "kit/date_time_text.h"
@@ -31,7 +32,8 @@ nlohmann::json EndToJson(const SessionLifeEnd& end) {
   return {{"how", static_cast<int>(end.how)},
           {"next", end.next},
           {"clock", end.clock.ticks},
-          {"events", end.events}};
+          {"events", end.events},
+          {"lostSaves", engine::files::FailedWrites()}};
 }
 
 bool ReadAll(int fd, std::string& text) {
@@ -84,6 +86,7 @@ std::optional<SessionLifeEnd> RunInChild(const SessionLifeStart& start,
   end.next = (*told)["next"].get<size_t>();
   end.clock.ticks = (*told)["clock"].get<int64_t>();
   end.events = (*told)["events"];
+  end.lostSaves = (*told)["lostSaves"].get<int>();
   return end;
 }
 
@@ -141,11 +144,16 @@ int SessionCommand::Run(const SimHost& /*host*/) {
 int SessionCommand::Play() {
   SessionLifeStart start{.seed = seed_, .trace = trace_, .life = 1, .clock = *NimboKit::ParseDateTime(now_)};
   size_t from = 0;
+  int lostSaves = 0;
   while (true) {
     std::optional<SessionLifeEnd> end = RunInChild(start, operations_, from);
     if (!end) return Refuse("a run of the game ended abnormally", kExitFailure);
+    lostSaves += end->lostSaves;
     if (end->how == SessionLifeEnd::How::Hung) return kExitHung;
-    if (end->how == SessionLifeEnd::How::Done || end->how == SessionLifeEnd::How::Quit) return kExitOk;
+    if (end->how == SessionLifeEnd::How::Done || end->how == SessionLifeEnd::How::Quit) {
+      if (lostSaves > 0) return Refuse("the player's data could not be saved", kExitSaveLost);
+      return kExitOk;
+    }
     from = end->next;
     start.life += 1;
     start.clock = end->clock;

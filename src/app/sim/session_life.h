@@ -18,6 +18,7 @@ struct SessionLifeEnd {
   size_t next = 0;         // the operation the next run begins with
   engine::DateTime clock;  // the wall clock when this run ended
   nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  int lostSaves = 0;  // saves of the player's data that failed in this run
 };
 
 struct SessionLifeStart {
