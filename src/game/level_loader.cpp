@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/debug.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "game/item_kinds.h"
@@ -295,7 +296,7 @@ void LevelLoader::OnSceneLoaded(std::string_view sceneName) {
     return;
   }
   engine::Debug::Log("### It's level 1. Add 10 moves");
-  moves += kFirstLevelBonusMoves;
+  moves = engine::SaturatingAdd(moves, kFirstLevelBonusMoves);
   _firstLevelBonusGiven = true;
 }
 

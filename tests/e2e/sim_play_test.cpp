@@ -307,5 +307,17 @@ TEST(SimPlay, BadArgumentsScriptsAndLevelFilesExitWithTwoAndSayWhy) {
   }
 }
 
+// A level may ask for the most moves a count holds; the first level's bonus then stops there
+// instead of wrapping the moves round to a negative number.
+TEST(SimPlay, MovesAtTheTopOfTheRangeStayThere) {
+  ScratchFolder scratch("crumblix-e2e-most-moves");
+  ProgramResult run = RunPlay(scratch,
+                              {"--level", "1", "--level-file", kFixtures + "/sim/most_moves.json", "--set",
+                               "remote.level_1_more_moves=true"},
+                              {R"({"op":"dump"})"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(StateLines(run.out).front()["moveLeft"], 2147483647);
+}
+
 }  // namespace
 }  // namespace e2e

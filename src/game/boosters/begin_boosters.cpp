@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/debug.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "game/board/board.h"
 #include "game/boosters/booster_stock.h"
@@ -62,7 +63,7 @@ void Board::BeginBooster() {
   // The five-moves choice stays set: the objective popup routine shows its popup and clears it.
   if (configure.beginFiveMoves) {
     if (Spend(BOOSTER_TYPE::BEGIN_FIVE_MOVES)) {
-      moveLeft += configure.plusMoves;
+      moveLeft = engine::SaturatingAdd(moveLeft, configure.plusMoves);
     } else {
       configure.beginFiveMoves = false;
     }

@@ -22,7 +22,8 @@ bool Board::CheckGenerateMarshmallow() {
   const LevelLoader& level = LevelLoader::instance();
   std::array<int32_t*, 4> left = TargetsLeft();
   bool wanted = false;
-  int32_t needed = 0;
+  // Wide sums: amounts and the extra from a file may each sit near the 32-bit limit.
+  int64_t needed = 0;
   for (int32_t slot = 1; slot <= 4; ++slot) {
     if (level.Target(slot).type != TARGET_TYPE::MARSHMALLOW) continue;
     wanted = true;
