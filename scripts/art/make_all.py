@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Redraws every board and play-interface picture under resources/Pictures/ (Python 3 standard
+"""Redraws every board, play-interface and map picture under resources/Pictures/ (Python 3 standard
 library only):
 
     python3 scripts/art/make_all.py
@@ -13,6 +13,7 @@ import make_boosters
 import make_collectibles
 import make_cookies
 import make_items
+import make_map
 import make_play_scene
 import make_play_ui
 import make_tile_borders
@@ -27,3 +28,4 @@ if __name__ == "__main__":
     make_tile_borders.main()
     make_tutorial_art.main()
     make_boosters.main()
+    make_map.main()

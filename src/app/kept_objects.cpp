@@ -11,6 +11,8 @@
 #include "kit/services_script.h"
 #include "popups/audio/audio_manager.h"
 #include "popups/audio/background_music.h"
+#include "popups/one_more_chance_controller.h"
+#include "progress/lives/life_info_keeper.h"
 #include "remote/remote_config_start.h"
 #include "remote/simulated_remote_config_service.h"
 
@@ -26,6 +28,8 @@ void CreateKeptObjects() {
   }
   popups::AudioManager::instance();
   popups::BackgroundMusic::instance();
+  progress::LifeInfoKeeper::Create();
+  popups::OneMoreChanceController::instance();
 }
 
 void CreateRemoteConfigObjects() {

@@ -4,11 +4,14 @@
 #include "app/splash/splash_scene.h"
 #include "engine/scene_manager.h"
 #include "game/level_loader.h"
+#include "popups/scene_names.h"
+#include "progress/map/map_scene_builder.h"
 
 namespace app {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(kSplashScene, BuildSplashScene);
+  engine::SceneManager::RegisterScene(popups::kMapScene, progress::BuildMapScene);
   engine::SceneManager::RegisterScene(kPlayScene, [] { BuildPlayLevelScene(); });
   // The loader adds the first level's bonus moves when its play scene opens.
   static int listener = 0;

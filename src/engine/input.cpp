@@ -51,6 +51,7 @@ void Input::ApplyQueued() {
   downThisFrame_ = false;
   upThisFrame_ = false;
   backThisFrame_ = std::exchange(backQueued_, false);
+  scrollThisFrame_ = std::exchange(scrollQueued_, 0.0f);
   bool moved = false;
   while (!queue_.empty()) {
     PointerEvent event = queue_.front();
@@ -81,9 +82,16 @@ void Input::ApplyQueued() {
   }
 }
 
+void Input::CancelPress() {
+  Button* pressed = pressedButton.get();
+  pressedButton = nullptr;
+  if (pressed) pressed->PointerUp();
+}
+
 void Input::Reset() {
   queue_.clear();
   held_ = downThisFrame_ = upThisFrame_ = backQueued_ = backThisFrame_ = false;
+  scrollQueued_ = scrollThisFrame_ = 0;
   position_ = {};
   pressedButton = nullptr;
 }

@@ -28,12 +28,20 @@ class Input {
   static int touchCount() { return held_ ? 1 : 0; }
   // The pointer is over an interface element that takes hits.
   static bool IsPointerOverUI();
-  static bool hasPendingEvents() { return !queue_.empty() || backQueued_; }
+  static bool hasPendingEvents() { return !queue_.empty() || backQueued_ || scrollQueued_ != 0; }
 
   // The back key (Android's back button, Escape on the desktop): queued by the front end or the
   // sim, seen for exactly one frame.
   static void QueueBack() { backQueued_ = true; }
   static bool GetBackDown() { return backThisFrame_; }
+
+  // The mouse wheel: notches queued by the front end (positive: away from the player, which
+  // scrolls content up into view), summed and seen for exactly one frame.
+  static void QueueScroll(float notches) { scrollQueued_ += notches; }
+  static float mouseScrollDelta() { return scrollThisFrame_; }
+
+  // The press under way becomes a drag: releasing it no longer taps the button it began on.
+  static void CancelPress();
 
   // Step 1 of a frame: applies queued events and runs button taps.
   static void ApplyQueued();
@@ -47,6 +55,8 @@ class Input {
   static inline bool upThisFrame_ = false;
   static inline bool backQueued_ = false;
   static inline bool backThisFrame_ = false;
+  static inline float scrollQueued_ = 0;
+  static inline float scrollThisFrame_ = 0;
 };
 
 // The interface element under a canvas point that takes hits (topmost first), or null.

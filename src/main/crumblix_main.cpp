@@ -1,7 +1,7 @@
 // The game in a window.
 #include "app/game/game_command_line.h"
 #include "app/kept_objects.h"
-#include "app/play/splash_to_play.h"
+#include "app/splash/splash_to_map.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "frontend/sdl/window.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
   app::CreateKeptObjects();
   app::CreateRemoteConfigObjects();
-  app::PlayFirstLevelAfterSplash();
+  app::StartGameAfterSplash();
   frontend::sdl::WindowOptions window;
   window.onReady = [&options] { engine::SceneManager::LoadSceneImmediately(options.scene); };
   return frontend::sdl::RunWindow(world, window);

@@ -21,7 +21,6 @@ using game::BOOSTER_TYPE;
 
 constexpr engine::Vector2 kBoosterPanel{480, 620};
 constexpr engine::Vector2 kShopPanel{420, 360};
-constexpr engine::Vector2 kCloseSize{64, 64};
 constexpr engine::Vector2 kWideButton{300, 72};
 constexpr float kPackageX = 112;
 constexpr engine::Color kIconBackdrop = engine::Color::FromHex(0xfff8ec, 0.9f);
@@ -54,24 +53,9 @@ const BoosterLook& LookOf(BOOSTER_TYPE booster) {
   return kLooks[0];
 }
 
-engine::Text* LabelOf(engine::Button& button) {
-  engine::Transform* label = button.transform().Find("Label");
-  return label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
-
 void Widen(engine::Button& button, engine::Vector2 size) {
   button.size = size;
   if (auto* picture = button.gameObject()->GetComponent<engine::Image>()) picture->size = size;
-}
-
-// A round picture button in the popup's top right corner.
-void AddCloseButton(engine::Transform& panel, engine::Vector2 panelSize, std::function<void()> onClick) {
-  engine::Vector2 at{panelSize.x / 2 - 26, panelSize.y / 2 - 26};
-  engine::Image* picture = AddPicture("Close", panel, "Pictures/Boosters/Close", kCloseSize, at);
-  picture->raycastTarget = true;
-  auto* button = picture->gameObject()->AddComponent<engine::Button>();
-  button->size = kCloseSize;
-  button->AddListener(std::move(onClick));
 }
 
 // A package: its amount above a buy button that shows a coin and the price.

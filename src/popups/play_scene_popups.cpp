@@ -1,14 +1,18 @@
 #include "popups/play_scene_popups.h"
 
-#include <utility>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/game_object.h"
 #include "game/board/board.h"
 #include "game/boosters/booster_bar.h"
 #include "game/tutorial/help_scene.h"
 #include "popups/booster_popups.h"
+#include "popups/player_texts.h"
 #include "popups/popup_opener.h"
 #include "popups/popup_templates.h"
+#include "popups/settings_popups.h"
 #include "popups/ui_lose_popup.h"
 #include "popups/ui_win_popup.h"
 
@@ -24,7 +28,7 @@ PopupOpener* AddOpener(engine::GameObject& holder, const char* popupPrefab) {
 
 }  // namespace
 
-void AttachPlayScenePopups(game::Board& board, LevelFlow flow) {
+void AttachPlayScenePopups(game::Board& board) {
   RegisterPopupTemplates();
   engine::GameObject* holder = engine::GameObject::Create("Popup Openers");
   board.targetPopup = AddOpener(*holder, kTargetPopup);
@@ -34,23 +38,27 @@ void AttachPlayScenePopups(game::Board& board, LevelFlow flow) {
   board.excellentPopup = AddOpener(*holder, kExcellentPopup);
   board.greatPopup = AddOpener(*holder, kGreatPopup);
   board.noMatchesPopup = AddOpener(*holder, kNoMatchesPopup);
-  PopupOpener* win = AddOpener(*holder, kWinPopup);
-  win->onOpened = [flow](engine::GameObject& popup) {
-    if (auto* shown = popup.GetComponent<UIWinPopup>()) shown->flow = flow;
-  };
-  board.winPopup = win;
+  board.winPopup = AddOpener(*holder, kWinPopup);
+  // The lose popup's coin shop, for continues and skips the player cannot pay.
+  engine::Ref<PopupOpener> shop = AddOpener(*holder, kShopPopupPlay);
   PopupOpener* lose = AddOpener(*holder, kLosePopup);
-  lose->onOpened = [flow = std::move(flow)](engine::GameObject& popup) {
-    if (auto* shown = popup.GetComponent<UILosePopup>()) shown->flow = flow;
+  lose->onOpened = [shop](engine::GameObject& popup) {
+    if (auto* shown = popup.GetComponent<UILosePopup>()) shown->shopPopup = shop.get();
   };
   board.losePopup = lose;
 }
 
-game::PlayHud BuildPlayInterface(game::Board& board, LevelFlow flow) {
+game::PlayHud BuildPlayInterface(game::Board& board) {
+  // The board's texts come from the same table as the popups'.
+  board.services.localizedText = [](std::string_view key) -> std::optional<std::string> {
+    if (!EnglishText(key)) return std::nullopt;
+    return PlayerText(key);
+  };
   game::PlayHud hud = game::BuildPlayHud(board);
+  AddSettingsButton(board, hud.canvas->transform());
   GameHelp::BuildHelp(board, *hud.canvas);
   if (game::Booster* bar = game::BuildBoosterBar(board, *hud.canvas)) AttachBoosterPopups(*bar);
-  AttachPlayScenePopups(board, std::move(flow));
+  AttachPlayScenePopups(board);
   return hud;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "engine/world.h"
 #include "game/board/board.h"
 #include "game/configure.h"
+#include "popups/audio/audio_manager.h"
 
 namespace popups {
 
@@ -17,7 +19,11 @@ constexpr float kGrowFrom = 0.85f;
 
 void PlayCue(std::string_view cue) {
   engine::GameObject* object = engine::GameObject::Find("Board");
-  if (auto* board = object ? object->GetComponent<game::Board>() : nullptr) board->PlaySound(cue);
+  if (auto* board = object ? object->GetComponent<game::Board>() : nullptr) {
+    board->PlaySound(cue);
+  } else if (AudioManager* audio = AudioManager::instance()) {
+    audio->PlayCue(cue);
+  }
 }
 
 void Popup::Open() {
@@ -31,9 +37,22 @@ void Popup::Open() {
   m_background = background;
   transform().SetAsLastSibling();  // drawn over its dimming layer
   const game::Configure& times = game::Configure::instance();
-  engine::tween::Fade(*image, backgroundColor.a, times.popupFadeInTime).SetEase(engine::Ease::Linear);
+  fadeIn_ =
+      engine::tween::Fade(*image, backgroundColor.a, times.popupFadeInTime).SetEase(engine::Ease::Linear);
   transform().localScale = {kGrowFrom, kGrowFrom, 1};
-  engine::tween::Scale(transform(), 1.0f, times.popupGrowTime).SetEase(engine::Ease::OutBack);
+  growIn_ = engine::tween::Scale(transform(), 1.0f, times.popupGrowTime).SetEase(engine::Ease::OutBack);
+}
+
+bool Popup::IsAnimating() const {
+  return closing_ || fadeIn_.IsActive() || growIn_.IsActive();
+}
+
+bool Popup::AnyAnimating() {
+  for (const auto& object : engine::World::Current().objects()) {
+    if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+    if (auto* popup = object->GetComponent<Popup>(); popup && popup->IsAnimating()) return true;
+  }
+  return false;
 }
 
 void Popup::Close() {

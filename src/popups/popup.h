@@ -26,12 +26,20 @@ class Popup : public game::PopupBase {
   void Open();
   void Close() override;
   void ButtonClickAudio();
+  // Growing in or closing: the popup does not wait for the player yet (or any more).
+  bool IsAnimating() const;
+  bool isClosing() const { return closing_; }
+
+  // Some popup is growing in or closing now.
+  static bool AnyAnimating();
 
  private:
   bool closing_ = false;
+  engine::Tween fadeIn_, growIn_;
 };
 
-// Plays one of the audio manager's cues through the play scene's board (nothing without one).
+// Plays one of the audio manager's cues: through the play scene's board where there is one (so
+// that its listeners hear it), else straight through the audio manager.
 void PlayCue(std::string_view cue);
 
 }  // namespace popups

@@ -30,4 +30,27 @@ engine::Text* AddLabel(const char* name, engine::Transform& parent, const std::s
 engine::Button* AddButton(const char* name, engine::Transform& parent, const std::string& label,
                           engine::Vector2 position, std::function<void()> onClick);
 
+// Button faces: green for going on, pink for the others, orange for paying, blue for videos.
+inline constexpr const char* kGreenButton = "Pictures/UI/Button";
+inline constexpr const char* kPinkButton = "Pictures/UI/ButtonPink";
+inline constexpr const char* kOrangeButton = "Pictures/UI/ButtonOrange";
+inline constexpr const char* kBlueButton = "Pictures/UI/ButtonBlue";
+// A button of that face and size.
+engine::Button* AddButton(const char* name, engine::Transform& parent, const std::string& label,
+                          engine::Vector2 position, engine::Vector2 size, const char* face,
+                          std::function<void()> onClick);
+// A picture that is a button.
+engine::Button* AddPictureButton(const char* name, engine::Transform& parent, const std::string& picture,
+                                 engine::Vector2 size, engine::Vector2 position,
+                                 std::function<void()> onClick);
+// The round "CloseButton" in a panel's top right corner.
+engine::Button* AddCloseButton(engine::Transform& panel, engine::Vector2 panelSize,
+                               std::function<void()> onClick);
+// The ribbon across a popup's top with its title; answers the title's label.
+engine::Text* AddTitleRibbon(engine::Transform& panel, float y, const std::string& title);
+// A coin and a price on a button, the price left of centre's right: answers the price's label.
+engine::Text* AddPriceTag(engine::Button& button, float x);
+// The label of a button made above.
+engine::Text* LabelOf(engine::Button& button);
+
 }  // namespace popups

@@ -5,6 +5,8 @@
 #include "popups/banner_popups.h"
 #include "popups/booster_popups.h"
 #include "popups/end_popups.h"
+#include "popups/settings_popups.h"
+#include "popups/transition.h"
 
 namespace popups {
 
@@ -31,13 +33,16 @@ void RegisterPopupTemplates() {
                                       [](engine::Transform* parent) { return BuildWinPopup(parent); });
   engine::Resources::RegisterTemplate(kLosePopup,
                                       [](engine::Transform* parent) { return BuildLosePopup(parent); });
+  engine::Resources::RegisterTemplate(kSettingsPopup,
+                                      [](engine::Transform* parent) { return BuildSettingsPopup(parent); });
   RegisterBoosterPopupTemplates();
+  RegisterTransitionTemplate();
 }
 
 std::vector<std::string> PopupTemplateNames() {
-  std::vector<std::string> names = {kTargetPopup,  kCompletedPopup, kPlus5MovesPopup,
-                                    kAmazingPopup, kExcellentPopup, kGreatPopup,
-                                    kWinPopup,     kLosePopup,      kNoMatchesPopup};
+  std::vector<std::string> names = {kTargetPopup,    kCompletedPopup, kPlus5MovesPopup, kAmazingPopup,
+                                    kExcellentPopup, kGreatPopup,     kWinPopup,        kLosePopup,
+                                    kNoMatchesPopup, kSettingsPopup};
   for (std::string& name : BoosterPopupTemplateNames()) names.push_back(std::move(name));
   return names;
 }

@@ -18,6 +18,8 @@ inline constexpr const char* kLosePopup = "LosePopup";
 inline constexpr const char* kNoMatchesPopup = "NoMatchesdPopup";
 // The play scene's coin shop; the booster purchase popups are named in ui_booster_popup.h.
 inline constexpr const char* kShopPopupPlay = "ShopPopupPlay";
+// The in-level settings.
+inline constexpr const char* kSettingsPopup = "SettingsPopup";
 
 // Registers a template for each of them. Registering again replaces them with identical ones.
 void RegisterPopupTemplates();

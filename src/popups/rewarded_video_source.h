@@ -25,7 +25,14 @@ class NoRewardedVideo : public RewardedVideoSource {
   void Show(std::function<void(bool rewarded)> onDone) override;
 };
 
-// The source the popups use when they are not given one.
+// The source the popups use when they are not given one: the one set below, else the stand-in.
 std::shared_ptr<RewardedVideoSource> DefaultRewardedVideoSource();
+// The ad manager (or a test) puts its source in; null goes back to the stand-in.
+void SetDefaultRewardedVideoSource(std::shared_ptr<RewardedVideoSource> source);
+
+// Shows a video of `source` and tells `onDone` on the main thread, in a frame after the video
+// ended, whatever thread the source ends it on: a reward changes the game, which only the main
+// thread may touch.
+void ShowRewardedVideo(RewardedVideoSource& source, std::function<void(bool rewarded)> onDone);
 
 }  // namespace popups

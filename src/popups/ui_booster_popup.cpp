@@ -169,19 +169,17 @@ void UIBoosterPopup::ActivateBought() {
   ResumePlay();
 }
 
-// A start-of-level booster is chosen in the level popup, which opens on the level map; until
-// that exists only the purchase popup closes.
+// A start-of-level booster bought is chosen in the level popup that opened this one.
 void UIBoosterPopup::CloseBeginBoosterPopup() {
-  if (engine::GameObject::Find("LevelPopup(Clone)"))
-    engine::Debug::LogWarning("booster popup: the level popup cannot take the bought booster yet");
   game::ClosePopupNamed(OpenName(booster));
+  if (onBeginBoosterBought && engine::GameObject::Find("LevelPopup(Clone)")) onBeginBoosterBought(booster);
 }
 
 void UIBoosterPopup::RewardedClick() {
   RewardedVideoSource* videos = rewardedVideo.get();
   if (!videos || !videos->IsReady()) return;
   // The popup may be gone by the time the video ends.
-  videos->Show([self = engine::Ref<UIBoosterPopup>(this)](bool rewarded) {
+  ShowRewardedVideo(*videos, [self = engine::Ref<UIBoosterPopup>(this)](bool rewarded) {
     if (rewarded && self) self->Buy(3);
   });
 }

@@ -3,6 +3,7 @@
 // The popup that sells a booster: two packages for coins, one package for a rewarded video.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,9 @@ class UIBoosterPopup : public engine::Component {
   bool clicking = false;
   engine::Ref<game::PopupOpenerBase> shopPopup;
   std::shared_ptr<RewardedVideoSource> rewardedVideo = DefaultRewardedVideoSource();
+  // Told when a start-of-level booster was bought while the level popup is open (which then
+  // selects it).
+  std::function<void(game::BOOSTER_TYPE booster)> onBeginBoosterBought;
 
   void Start() override;
   // Package 1 or 2 for its price in coins, package 3 (the video's reward) for nothing. Without

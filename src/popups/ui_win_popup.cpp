@@ -10,7 +10,12 @@
 #include "game/level_loader.h"
 #include "game/turn/level_result.h"
 #include "game/ui/ui_top.h"
+#include "popups/call_outs.h"
+#include "popups/player_texts.h"
 #include "popups/popup.h"
+#include "popups/scene_transition.h"
+#include "popups/waiting_for_player.h"
+#include "progress/lives/lives.h"
 
 namespace popups {
 
@@ -38,22 +43,23 @@ void UIWinPopup::Start() {
   engine::GameObject* boardObject = engine::GameObject::Find("Board");
   board_ = boardObject ? boardObject->GetComponent<game::Board>() : nullptr;
   const game::LevelLoader& level = game::LevelLoader::instance();
-  game::Configure& configure = game::Configure::instance();
+  const game::Configure& configure = game::Configure::instance();
   level_ = level.level;
   int32_t stars = board_ ? board_->star : 0;
-  if (levelText) levelText->text = "Level " + std::to_string(level_);
+  if (levelText) levelText->text = PlayerText("txt_level", std::to_string(level_));
   for (engine::Image* star : {star1.get(), star2.get(), star3.get()}) Show(star, false);
   if (cake) cake->sprite = game::UITop::CakePicture(level.cake, std::clamp(stars, 0, 3) + 1);
   if (buttonRow) buttonRow->SetActive(false);
   if (bonusText) bonusText->text = std::to_string(game::StarBonus(stars, configure));
   if (scoreText) scoreText->text = std::to_string(board_ ? board_->score : 0);
-  if (buttonText && level_ == configure.maxLevel) buttonText->text = "Close";
-  // The life spent to enter the level comes back.
-  configure.life = std::min(configure.life + 1, configure.maxLife);
+  if (buttonText && level_ == configure.maxLevel) buttonText->text = PlayerText("txt_close");
+  // The life spent to enter the level comes back (and is stored at once).
+  progress::AddLife(1);
   StartCoroutine(ShowStars());
 }
 
 engine::Routine UIWinPopup::ShowStars() {
+  SequenceHold hold;  // the player watches until the buttons show
   co_await engine::WaitForSeconds{kBeforeStars};
   int32_t stars = board_ ? board_->star : 0;
   engine::Ref<engine::Image> shown[] = {star1, star2, star3};
@@ -72,11 +78,12 @@ engine::Routine UIWinPopup::ShowStars() {
 }
 
 void UIWinPopup::MapAutoPopup() {
-  game::Configure& configure = game::Configure::instance();
-  configure.autoPopup = level_ + 1;
-  engine::Debug::Log("RateUs: ShowReviewCheck(1, 1.5) (no review prompt yet)");
+  if (leaving_) return;
+  leaving_ = true;
+  game::Configure::instance().autoPopup = level_ + 1;
+  CallOuts::instance().ShowReviewCheck(kReviewCheck, kReviewCheckDelay);
   if (auto* popup = gameObject()->GetComponent<Popup>()) popup->ButtonClickAudio();
-  flow.PlayLevel(level_ < configure.maxLevel ? level_ + 1 : level_);
+  if (SceneTransition* change = toMap.get()) change->PerformTransition();
 }
 
 void UIWinPopup::ShareOnFacebook() {

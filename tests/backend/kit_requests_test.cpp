@@ -27,7 +27,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST_F(KitRequestsTest, PostRetriesEveryFailureIncludingNotFound) {
-  auto& server = StartServer(R"({"paths": {"/p": {"sequence": [{"status": 404}, {"status": 400}, {"body": "ok"}]}}})");
+  auto& server =
+      StartServer(R"({"paths": {"/p": {"sequence": [{"status": 404}, {"status": 400}, {"body": "ok"}]}}})");
   Outcome outcome;
   NimboWebPostRequest(server.url() + "/p", R"({"a":1})", false, "application/json", outcome.OnSuccess(),
                       outcome.OnFail());
@@ -40,9 +41,11 @@ TEST_F(KitRequestsTest, PostRetriesEveryFailureIncludingNotFound) {
 }
 
 TEST_F(KitRequestsTest, OlderGetCountsOnlyStatus200) {
-  auto& server = StartServer(R"({"paths": {"/o": {"sequence": [{"status": 204, "body": ""}, {"body": "fine"}]}}})");
+  auto& server =
+      StartServer(R"({"paths": {"/o": {"sequence": [{"status": 204, "body": ""}, {"body": "fine"}]}}})");
   Outcome outcome;
-  NimboWebRequestOld(server.url() + "/o", outcome.OnSuccess(), outcome.OnFail(), 5, true, false, nullptr, "", "");
+  NimboWebRequestOld(server.url() + "/o", outcome.OnSuccess(), outcome.OnFail(), 5, true, false, nullptr, "",
+                     "");
   ASSERT_TRUE(StepUntil([&] { return outcome.ended(); }));
   EXPECT_EQ(outcome.successes, 1);
   EXPECT_EQ(outcome.body, "fine");
@@ -50,7 +53,8 @@ TEST_F(KitRequestsTest, OlderGetCountsOnlyStatus200) {
 }
 
 TEST_F(KitRequestsTest, CachedDownloadsAreFetchedOnceAndFailuresGiveNoPath) {
-  auto& server = StartServer(R"({"paths": {"/files/pic.png": {"body": "PICTURE"}, "/files/gone.png": {"status": 500}}})");
+  auto& server = StartServer(
+      R"({"paths": {"/files/pic.png": {"body": "PICTURE"}, "/files/gone.png": {"status": 500}}})");
   std::vector<std::string> ready;
   auto keep = [&](const std::string& path) { ready.push_back(path); };
   FilesDownloadCache::DownloadFile(server.url() + "/files/pic.png", keep);
@@ -77,10 +81,11 @@ TEST_F(KitRequestsTest, CacheFileNamesStayInsideTheirFolder) {
   EXPECT_EQ(FilesDownloadCache::FileNameFor("http://cdn.example\\a\\b.png"),
             CryptographyHelper::ToBase64("cdn.example_a_b.png") + "." + "cdn.example\\a\\b.png")
       << "backslashes count as slashes for the name only";
-  for (const std::string& link : {std::string("https://x/..") , std::string("https://x/")}) {
+  for (const std::string& link : {std::string("https://x/.."), std::string("https://x/")}) {
     std::string name = FilesDownloadCache::FileNameFor(link);
     ASSERT_FALSE(name.empty()) << link;
-    EXPECT_EQ((FilesDownloadCache::Folder() / name).lexically_normal().parent_path(), FilesDownloadCache::Folder())
+    EXPECT_EQ((FilesDownloadCache::Folder() / name).lexically_normal().parent_path(),
+              FilesDownloadCache::Folder())
         << link;
   }
   EXPECT_EQ(FilesDownloadCache::FileNameFor("https://x/" + std::string(300, 'a')), "");

@@ -182,7 +182,7 @@ TEST_F(BoosterPopupTest, ClosingThePopupLetsThePlayGoOnWithNothingSpent) {
   popups::UIBoosterPopup* popup = OpenPopupOf(BOOSTER_TYPE::OVEN_BREAKER, coins);
   ASSERT_NE(popup, nullptr);
   sounds_.clear();
-  Click(*popup, "Close");
+  Click(*popup, "CloseButton");
   EXPECT_EQ(board_->state, GAME_STATE::WAITING_USER_SWAP);
   EXPECT_EQ(Count(sounds_, "ButtonClickAudio"), 1);
   Seconds(popups::Popup::kRemoveAfterSeconds);
@@ -217,6 +217,7 @@ TEST_F(BoosterPopupTest, OnlyARewardedVideoGrantsThePackageForFree) {
     popup->rewardedVideo = videos;
     if (each.buyTappedFirst) Click(*popup, "Buy 1");
     Click(*popup, "Video");
+    Step();  // the video's end is handed to the main thread
     EXPECT_EQ(videos->shown, each.shown);
     EXPECT_EQ(BoosterStock(TheGameData(), BOOSTER_TYPE::RAINBOW_BREAKER), each.stock);
     EXPECT_EQ(Coins(), 10);

@@ -1,6 +1,5 @@
 #include "app/play/play_level_scene.h"
 
-#include "app/levels/play_level_flow.h"
 #include "app/play/play_scene_view.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -17,7 +16,7 @@ constexpr float kBackgroundAspect = 1;
 
 game::PlayScene BuildPlayLevelScene() {
   game::PlayScene scene = game::BuildPlayScene();
-  popups::BuildPlayInterface(*scene.board, PlayLevelFlow());
+  popups::BuildPlayInterface(*scene.board);
   popups::StartPlaySceneAudio(*scene.board);
   engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
   auto* background = backgroundObject->AddComponent<engine::SpriteRenderer>();

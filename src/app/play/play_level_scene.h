@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/board/play_scene.h"
+#include "popups/scene_names.h"
 
 namespace app {
 
-inline constexpr const char* kPlayScene = "PlayScene";
+inline constexpr const char* kPlayScene = popups::kPlayScene;
 
 // The picture behind the board, and its drawing order: below every board layer.
 inline constexpr const char* kPlayBackgroundPicture = "Pictures/PlayScene/Background";

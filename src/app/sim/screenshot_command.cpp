@@ -2,16 +2,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "app/exit_codes.h"
+#include "app/kept_objects.h"
 #include "app/play/play_level.h"
 #include "app/scene_names.h"
 #include "app/scenes.h"
+#include "app/sim/temporary_data_folder.h"
 #include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/game_object.h"
+#include "engine/player_prefs.h"
+#include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
+#include "game/board/board.h"
+#include "game/configure.h"
+#include "game/level_loader.h"
+#include "kit/scene_search.h"
+#include "popups/popup_opener.h"
+#include "progress/map/map_popups.h"
+#include "progress/map/ui_level.h"
 
 namespace app {
 
@@ -29,6 +44,14 @@ void ScreenshotCommand::Configure(CLI::App& command) {
       ->capture_default_str();
   command.add_option("--level", level_, "Level the play scene shows (the debug level when omitted)")
       ->check(CLI::Range(1, 999999));
+  command.add_option("--popup", popup_,
+                     "Popup to open after the frames (LevelPopup, LifePopup, WinPopup, ...)");
+  command.add_option("--popup-frames", popupFrames_, "Frames to run once the popup is open")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
+  command.add_option("--stars", stars_, "Stars the played board has earned (for the win popup)")
+      ->check(CLI::Range(0, 3));
+  command.add_option("--lives", lives_, "The player's lives")->check(CLI::Range(0, 99));
 }
 
 int ScreenshotCommand::Run(const SimHost& host) {
@@ -48,10 +71,47 @@ int ScreenshotCommand::Run(const SimHost& host) {
       return kExitBadArguments;
     }
   }
+  // A picture never writes into the player's own data folder.
+  TemporaryDataFolder scratch;
+  if (engine::DataFolder::Path() == engine::DataFolder::DefaultPath()) {
+    if (auto problem = scratch.Create()) {
+      std::fprintf(stderr, "crumblix-sim screenshot: %s\n", problem->c_str());
+      return kExitFailure;
+    }
+  }
+  engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
   engine::World world;
   engine::Screen::SetSize(width_, height_);
+  CreateKeptObjects();
+  if (lives_) game::Configure::instance().life = std::min(*lives_, game::Configure::instance().maxLife);
   engine::SceneManager::LoadSceneImmediately(scene_);
   world.StepFrames(frames_);
+  if (!popup_.empty()) {
+    game::Board* board = NimboKit::FindActiveComponent<game::Board>();
+    if (board && stars_) {
+      const game::LevelLoader& level = game::LevelLoader::instance();
+      const int32_t thresholds[] = {0, level.score1Star, level.score2Star, level.score3Star};
+      board->star = *stars_;
+      board->score = std::max(board->score, thresholds[*stars_]);
+    }
+    if (!engine::Resources::HasTemplate(popup_)) {
+      std::fprintf(stderr, "crumblix-sim screenshot: the scene %s has no popup '%s'\n", scene_.c_str(),
+                   popup_.c_str());
+      return kExitBadArguments;
+    }
+    // A level's popup opens through its button on the map, with the map tutorial it brings.
+    engine::GameObject* button =
+        level_ ? engine::GameObject::Find("Level" + std::to_string(*level_)) : nullptr;
+    auto* entry = button ? button->GetComponent<progress::UILevel>() : nullptr;
+    if (entry && popup_ == progress::kLevelPopup) {
+      entry->LevelClick();
+    } else {
+      auto* opener = engine::GameObject::Create("Screenshot Opener")->AddComponent<popups::PopupOpener>();
+      opener->popupPrefab = popup_;
+      opener->OpenPopup();
+    }
+    world.StepFrames(popupFrames_);
+  }
 
   std::filesystem::path file(out_);
   std::error_code error;

@@ -9,7 +9,11 @@
 namespace app {
 
 // `screenshot`: builds a scene, runs it for some frames on the simulated clock (no waiting)
-// and writes what the screen shows as a PNG. With --level the play scene shows that level.
+// and writes what the screen shows as a PNG. With --level the play scene shows that level (and
+// the level popup that level's entry); --popup opens a popup of the scene ("LevelPopup",
+// "LifePopup", "WinPopup", "LosePopup", "SettingsPopup") and runs it for more frames, --stars
+// gives the played board that many stars first, and --lives sets the player's lives. Without a
+// --data-dir the scene reads a fresh, empty data folder.
 class ScreenshotCommand : public SimCommand {
  public:
   std::string name() const override { return "screenshot"; }
@@ -24,6 +28,10 @@ class ScreenshotCommand : public SimCommand {
   int width_ = 540;
   int height_ = 960;
   std::optional<int32_t> level_;
+  std::string popup_;
+  int popupFrames_ = 60;
+  std::optional<int32_t> stars_;
+  std::optional<int32_t> lives_;
 };
 
 }  // namespace app

@@ -6,12 +6,12 @@
 
 #include "app/kept_objects.h"
 #include "app/play/play_level_scene.h"
-#include "app/play/splash_to_play.h"
 #include "app/scenes.h"
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/session_state.h"
 #include "app/sim/session_tap.h"
+#include "app/splash/splash_to_map.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/files.h"
@@ -82,7 +82,7 @@ class SessionLife {
     RegisterScenes();
     CreateKeptObjects();
     CreateRemoteConfigObjects();
-    PlayFirstLevelAfterSplash();
+    StartGameAfterSplash();
     engine::SceneManager::LoadSceneImmediately(kSplashScene);
   }
 

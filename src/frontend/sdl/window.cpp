@@ -115,6 +115,10 @@ class WindowLoop {
       queue(engine::PointerEventType::Up, event.button.x, event.button.y);
     } else if (event.type == SDL_MOUSEMOTION) {
       queue(engine::PointerEventType::Move, event.motion.x, event.motion.y);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+      float notches = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      engine::Input::QueueScroll(notches);
     }
   }
 
