@@ -81,5 +81,64 @@ TEST(SimSession, ALostSaveHasItsOwnExitStatus) {
   EXPECT_NE(play.err.find("could not be saved"), std::string::npos) << play.err;
 }
 
+// A new player plays the first three levels from the map, their tutorials included, and wins
+// each: the win popup's button leads back to the map, which opens the next level's popup.
+TEST(SimSession, ANewPlayerWinsTheFirstThreeLevelsInARow) {
+  std::vector<std::string> script = {R"({"op":"tap","object":"Level1"})"};
+  for (int level = 1; level <= 3; ++level) {
+    script.push_back(R"({"op":"tap","object":"PlayButton"})");
+    script.push_back(R"({"op":"autoplay"})");
+    script.push_back(R"({"op":"tap","object":"ContinueButton"})");
+  }
+  ScratchFolder scratch("sim-session-three-levels");
+  ProgramResult run = RunSession(scratch, script, {"--seed", "2"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json final = FinalState(run.out);
+  EXPECT_TRUE(EventsOf(final, "refused").empty()) << run.err;
+  EXPECT_EQ(final["scene"], "MapScene");
+  EXPECT_EQ(final["popups"], json::array({"LevelPopup(Clone)"}));
+  EXPECT_EQ(final["progress"]["openedLevel"], 4);
+  for (const char* level : {"1", "2", "3"}) EXPECT_GE(final["progress"]["stars"].value(level, 0), 1) << level;
+  EXPECT_EQ(final["map"]["current"], 4);
+  EXPECT_EQ(final["lives"]["life"], 5) << "a won level gives its life back";
+}
+
+// Lives as a player lives them: one spent on entering a level stays spent through a crash, a
+// refill bought with coins stays bought, and time away refills them.
+TEST(SimSession, LivesSurviveCrashesAndRefillWhileThePlayerIsAway) {
+  ScratchFolder scratch("sim-session-lives");
+  ProgramResult coins =
+      RunProgram(kSim, {"progress", "--data-dir", scratch / "data", "--set", "player_coin=500"});
+  ASSERT_EQ(coins.exitCode, 0) << coins.err;
+  const std::vector<std::string> script = {R"({"op":"tap","object":"Level1"})",
+                                           R"({"op":"tap","object":"PlayButton"})",
+                                           R"({"op":"back"})",
+                                           R"({"op":"tap","object":"QuitButton"})",
+                                           R"({"op":"kill","after":0})",
+                                           R"({"op":"dump"})",
+                                           R"({"op":"tap","object":"LifeButton"})",
+                                           R"({"op":"tap","object":"RecoveryButton"})",
+                                           R"({"op":"kill","after":10})",
+                                           R"({"op":"dump"})",
+                                           R"({"op":"tap","object":"Level1"})",
+                                           R"({"op":"tap","object":"PlayButton"})",
+                                           R"({"op":"back"})",
+                                           R"({"op":"tap","object":"QuitButton"})",
+                                           R"({"op":"away","seconds":1800})",
+                                           R"({"op":"dump"})",
+                                           R"({"op":"restart","after":0})"};
+  ProgramResult run = RunSession(scratch, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_TRUE(EventsOf(states.back(), "refused").empty()) << run.err;
+  EXPECT_EQ(states[0]["lives"]["life"], 4) << "the spent life outlived the crash";
+  EXPECT_EQ(states[1]["lives"]["life"], 5) << "the bought refill outlived the crash";
+  EXPECT_LT(states[1]["progress"]["coins"].get<int>(), 500);
+  EXPECT_EQ(states[2]["lives"]["life"], 5) << "30 minutes away gave the spent life back";
+  EXPECT_EQ(states[3]["lives"]["life"], 5);
+  EXPECT_EQ(states[3]["life"], 4);
+}
+
 }  // namespace
 }  // namespace e2e

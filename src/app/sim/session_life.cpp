@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/bot/bot_swaps.h"
 #include "app/kept_objects.h"
 #include "app/play/play_level_scene.h"
 #include "app/scenes.h"
@@ -19,12 +20,16 @@
 #include "engine/network.h"
 #include "engine/outside_work.h"
 #include "engine/player_prefs.h"
+#include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/board/board.h"
+#include "game/tutorial/help.h"
+#include "game/tutorial/help_templates.h"
 #include "kit/scene_search.h"
+#include "popups/waiting_for_player.h"
 
 namespace app {
 
@@ -33,11 +38,13 @@ namespace {
 using Kind = SessionOperation::Kind;
 using nlohmann::ordered_json;
 
-// The game is idle once nothing has moved for this long: no input waiting, no tween that ends
-// by itself (fades, popups growing, pieces falling; endless pulses do not count), no outside
-// work, the board (if any) at rest. Long enough to
-// cover the timed pauses between a popup's steps.
-constexpr double kQuietSeconds = 3.0;
+// The game is idle once it has waited for the player this long: no input waiting, no tween that
+// ends by itself (fades, popups growing, pieces falling; endless pulses do not count), no outside
+// work, no scene change, popup animation or timed sequence (the game's own test), the board (if
+// any) at rest.
+constexpr double kQuietSeconds = 0.5;
+// Turns an autoplay may take before it gives up on the level.
+constexpr int kAutoplayTurns = 500;
 // An operation that leaves the game busy for longer than this hangs the run.
 constexpr double kBusyGuardSeconds = 600;
 
@@ -88,8 +95,10 @@ class SessionLife {
 
   bool Busy() {
     if (engine::Input::hasPendingEvents() || world_.tweens().endingCount() > 0 ||
-        engine::OutsideWork::Pending())
+        engine::OutsideWork::Pending() || !popups::IsWaitingForPlayer())
       return true;
+    // The splash goes on by itself (after its loading and the wait for the remote values).
+    if (engine::SceneManager::activeSceneName() == kSplashScene) return true;
     game::Board* board = NimboKit::FindActiveComponent<game::Board>();
     if (board && board != attached_) {
       attached_ = board;
@@ -153,6 +162,8 @@ class SessionLife {
         return true;
       case Kind::Play:
         return Play(op);
+      case Kind::Autoplay:
+        return Autoplay(op);
       case Kind::Restart:
       case Kind::Kill:
         break;
@@ -167,6 +178,69 @@ class SessionLife {
     }
     ScriptContext context{.level = 0, .seed = start_.seed, .out = start_.out, .err = start_.err};
     return RunPlayOperation(play_, op.play, context) && Settle();
+  }
+
+  // Plays the open level to its end as the level-design bot would: the policy's pick of the
+  // swaps that stand (a running tutorial allows only its own), the tutorial's "next" where a
+  // step shows no swap.
+  bool Autoplay(const SessionOperation& op) {
+    if (!NimboKit::FindActiveComponent<game::Board>() || !attached_) {
+      Refuse(op, "autoplay", "the play scene is not open", {});
+      return true;
+    }
+    BotPolicy policy = *BotPolicyFromName(op.policy);
+    engine::Random random(start_.seed);
+    ScriptContext context{.level = 0, .seed = start_.seed, .out = start_.out, .err = start_.err};
+    bool swapRefused = false;
+    for (int turn = 0; turn < kAutoplayTurns && !play_.Ended(); ++turn) {
+      PlayOperation next = NextAutoplayStep(op.line, policy, random, swapRefused);
+      if (next.kind == PlayOperation::Kind::Idle) {
+        Pass(1);  // a board without moves is reshuffled meanwhile
+        if (!Settle()) return false;
+        continue;
+      }
+      size_t refusals = play_.events().size();
+      if (!RunPlayOperation(play_, next, context) || !Settle()) return false;
+      swapRefused = next.kind == PlayOperation::Kind::Swap && Refused(refusals);
+    }
+    return true;
+  }
+
+  // A tutorial's text step goes on with "next"; a swap it does not allow, with "skip" (as a
+  // player who read the tip); otherwise the policy picks a standing swap.
+  PlayOperation NextAutoplayStep(int line, BotPolicy policy, engine::Random& random, bool swapRefused) {
+    PlayOperation next;
+    next.line = line;
+    GameHelp::Help* help = GameHelp::Help::instance;
+    engine::GameObject* overlay =
+        help && help->help && help->gameObject()->activeInHierarchy() ? help->ShownOverlay() : nullptr;
+    auto press = [&](const char* control) {
+      next.kind = PlayOperation::Kind::Tutorial;
+      next.press = control;
+      return next;
+    };
+    if (overlay && GameHelp::ControlPressPoint(*overlay, "next")) return press("next");
+    std::vector<BotSwap> swaps = StandingSwaps(*attached_);
+    if (overlay && (swapRefused || swaps.empty()) && GameHelp::ControlPressPoint(*overlay, "skip"))
+      return press("skip");
+    if (swaps.empty()) {
+      next.kind = PlayOperation::Kind::Idle;
+      return next;
+    }
+    const BotSwap& swap = ChooseSwap(policy, swaps, random);
+    next.kind = PlayOperation::Kind::Swap;
+    next.i = swap.i;
+    next.j = swap.j;
+    next.direction = std::string(game::ToName(swap.direction));
+    return next;
+  }
+
+  // A "refused" entry was traced since the trace had `size` entries (only when tracing).
+  bool Refused(size_t size) const {
+    const ordered_json& events = play_.events();
+    for (size_t k = size; k < events.size(); ++k)
+      if (events[k].value("event", "") == "refused") return true;
+    return false;
   }
 
   void Record(ordered_json entry) {

@@ -46,6 +46,12 @@ SessionOperation ParseOperation(const json& object) {
     operation.seconds = object.contains("after") ? ReadSeconds(object, "after") : 0;
   } else if (name == "back") {
     operation.kind = Kind::Back;
+  } else if (name == "autoplay") {
+    operation.kind = Kind::Autoplay;
+    auto it = object.find("policy");
+    operation.policy = it == object.end() ? "greedy" : it->is_string() ? it->get<std::string>() : "";
+    if (operation.policy != "greedy" && operation.policy != "random")
+      throw std::runtime_error("\"policy\" must be greedy or random");
   } else if (name == "dump") {
     operation.kind = Kind::Dump;
   } else if (name == "network") {
@@ -61,8 +67,8 @@ SessionOperation ParseOperation(const json& object) {
       if (what.starts_with("unknown operation"))
         throw std::runtime_error(
             "unknown operation \"" + name +
-            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, swap, "
-            "drag, put, booster, tutorial)");
+            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, autoplay, "
+            "swap, drag, put, booster, tutorial)");
       throw;
     }
   }

@@ -11,13 +11,14 @@ namespace app {
 
 // One operation of a `crumblix-sim session` script (one JSON object a line).
 struct SessionOperation {
-  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network };
+  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay };
   Kind kind = Kind::Dump;
   int line = 0;
   PlayOperation play;  // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
   std::string object;  // Tap: the object's scene path ("MapScene/Levels/Level12") or name
   double seconds = 0;  // Wait, Away; Restart and Kill: how long the game stays closed
   bool online = true;  // Network
+  std::string policy;  // Autoplay: "greedy" or "random"
 };
 
 // Reads a whole script: blank lines and lines starting with "#" are skipped. On the first bad

@@ -1,5 +1,7 @@
 #include "app/sim/session_state.h"
 
+#include <vector>
+
 #include "app/sim/board_state_json.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
@@ -7,10 +9,13 @@
 #include "engine/wall_clock.h"
 #include "engine/world.h"
 #include "game/board/board.h"
+#include "game/configure.h"
 #include "game/level_loader.h"
 #include "kit/date_time_text.h"
 #include "kit/scene_search.h"
 #include "progress/game_data.h"
+#include "progress/lives/lives.h"
+#include "progress/map/ui_level.h"
 
 namespace app {
 
@@ -50,6 +55,27 @@ ordered_json Progress() {
             {"OVEN_BREAKER", data->GetOvenBreaker()}}}};
 }
 
+ordered_json Lives() {
+  const game::Configure& configure = game::Configure::instance();
+  return {{"life", configure.life}, {"timer", progress::LifeTimerText(configure)}};
+}
+
+// The map's level buttons by status: the current level, and how many are opened and locked.
+ordered_json Map() {
+  std::vector<progress::UILevel*> buttons;
+  for (const auto& object : engine::World::Current().objects())
+    if (!object->isDestroyed() && object->activeInHierarchy())
+      if (auto* button = object->GetComponent<progress::UILevel>()) buttons.push_back(button);
+  if (buttons.empty()) return nullptr;
+  int32_t current = 0, opened = 0, locked = 0;
+  for (const progress::UILevel* button : buttons) {
+    if (button->status == game::MAP_LEVEL_STATUS::CURRENT) current = button->level;
+    if (button->status == game::MAP_LEVEL_STATUS::OPENED) ++opened;
+    if (button->status == game::MAP_LEVEL_STATUS::LOCKED) ++locked;
+  }
+  return {{"levels", buttons.size()}, {"current", current}, {"opened", opened}, {"locked", locked}};
+}
+
 ordered_json Board() {
   game::Board* board = NimboKit::FindActiveComponent<game::Board>();
   if (!board) return nullptr;
@@ -73,6 +99,8 @@ ordered_json SessionStateJson(const SessionStateHeader& header) {
   state["scene"] = engine::SceneManager::activeSceneName();
   state["popups"] = OpenPopups();
   state["progress"] = Progress();
+  state["lives"] = Lives();
+  state["map"] = Map();
   state["board"] = Board();
   return state;
 }
