@@ -9,7 +9,7 @@ namespace popups {
 namespace {
 
 constexpr engine::Vector2 kButtonSize{220, 72};
-constexpr engine::Color kRim = engine::Color::FromHex(0x5b2a0e);
+constexpr engine::Color kRim = kChocolate;
 constexpr engine::Color kFace = engine::Color::FromHex(0xd9577e);
 constexpr float kRimWidth = 6;
 constexpr float kCorner = 30;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/ui/interface_parts.h"
 
 namespace engine {
 class Button;
@@ -17,8 +18,8 @@ class Transform;
 
 namespace popups {
 
-inline constexpr engine::Color kCream = engine::Color::FromHex(0xfff8ec);
-inline constexpr engine::Color kChocolate = engine::Color::FromHex(0x5b2a0e);
+inline constexpr engine::Color kCream = game::kInterfaceCream;
+inline constexpr engine::Color kChocolate = game::kInterfaceChocolate;
 
 // A popup's root object with its panel picture.
 engine::GameObject* PopupRoot(const std::string& name, engine::Transform* parent, engine::Vector2 panelSize);
