@@ -1,6 +1,7 @@
 #include "engine/outside_work.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <unordered_set>
@@ -25,6 +26,11 @@ struct Registry {
   std::unordered_set<OutsideWork::Ticket> inFlight;
   std::vector<Arrival> arrived;
   uint64_t nextSequence = 0;
+  // inFlight.size() + arrived.size(), kept beside them so that the frame's checks (every frame,
+  // also the bot's) need no lock while nothing is going on.
+  std::atomic<size_t> pending{0};
+
+  void Count() { pending.store(inFlight.size() + arrived.size(), std::memory_order_release); }
 };
 
 Registry& Shared() {
@@ -39,6 +45,7 @@ void Add(OutsideWork::Ticket ticket, std::function<void()> deliver, bool final) 
     if (ticket < registry.firstValidTicket) return;
     if (final && registry.inFlight.erase(ticket) == 0) return;  // finished twice: the first counts
     registry.arrived.push_back({ticket, registry.nextSequence++, final, std::move(deliver)});
+    registry.Count();
   }
   if (final) registry.finished.notify_all();
 }
@@ -66,6 +73,7 @@ OutsideWork::Ticket OutsideWork::Begin() {
   std::lock_guard<std::mutex> guard(registry.lock);
   Ticket ticket = registry.nextTicket++;
   registry.inFlight.insert(ticket);
+  registry.Count();
   return ticket;
 }
 
@@ -84,19 +92,19 @@ size_t OutsideWork::InFlight() {
 }
 
 bool OutsideWork::Pending() {
-  Registry& registry = Shared();
-  std::lock_guard<std::mutex> guard(registry.lock);
-  return !registry.inFlight.empty() || !registry.arrived.empty();
+  return Shared().pending.load(std::memory_order_acquire) > 0;
 }
 
 void OutsideWork::DeliverArrived(bool settle) {
   Registry& registry = Shared();
+  if (!Pending()) return;
   std::vector<Arrival> batch;
   {
     std::unique_lock<std::mutex> guard(registry.lock);
     if (settle) registry.finished.wait(guard, [&registry] { return registry.inFlight.empty(); });
     if (registry.arrived.empty()) return;
     batch.swap(registry.arrived);
+    registry.Count();
   }
   std::stable_sort(batch.begin(), batch.end(), [](const Arrival& a, const Arrival& b) {
     return a.ticket != b.ticket ? a.ticket < b.ticket : a.sequence < b.sequence;
@@ -113,6 +121,7 @@ void OutsideWork::DropAll() {
     registry.firstValidTicket = registry.nextTicket;
     registry.inFlight.clear();
     registry.arrived.clear();
+    registry.Count();
   }
   registry.finished.notify_all();
 }

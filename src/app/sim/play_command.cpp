@@ -3,8 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <sstream>
 
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
@@ -13,6 +12,7 @@
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
 #include "app/sim/play_settings.h"
+#include "app/sim/script_lines.h"
 #include "app/sim/start_boosters.h"
 #include "app/sim/temporary_data_folder.h"
 #include "app/use_services_script.h"
@@ -81,15 +81,12 @@ std::optional<int> PlayCommand::Prepare() {
 }
 
 std::optional<int> PlayCommand::LoadScript() {
-  bool fromInput = script_ == "-";
-  std::string scriptName = fromInput ? "standard input" : script_;
-  std::ifstream file;
-  if (!fromInput) {
-    file.open(script_);
-    if (!file) return Refuse(scriptName + ": cannot be read");
-  }
+  std::string scriptName = ScriptName(script_);
+  std::optional<std::string> text = ReadScriptText(script_);
+  if (!text) return Refuse(scriptName + ": cannot be read");
+  std::istringstream input(*text);
   std::string problem;
-  auto script = ParsePlayScript(fromInput ? std::cin : file, &problem);
+  auto script = ParsePlayScript(input, &problem);
   if (!script) return Refuse(scriptName + ": " + problem);
   if (auto bad = CheckPlayScript(*script, game::LevelLoader::instance()))
     return Refuse(scriptName + ": " + *bad);

@@ -1,6 +1,6 @@
 #include "app/sim/play_script.h"
 
-#include "engine/outside_json.h"
+#include "app/sim/script_lines.h"
 
 #include <fmt/format.h>
 
@@ -103,22 +103,12 @@ PlayOperation ParsePlayOperation(const json& object) {
 
 std::optional<std::vector<PlayOperation>> ParsePlayScript(std::istream& input, std::string* error) {
   std::vector<PlayOperation> operations;
-  std::string text;
-  for (int line = 1; std::getline(input, text); ++line) {
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos || text[first] == '#') continue;
-    try {
-      std::string parseError;
-      std::optional<json> object = engine::ParseOutsideJson(text, &parseError);
-      if (!object) throw std::runtime_error(parseError);
-      PlayOperation operation = ParsePlayOperation(*object);
-      operation.line = line;
-      operations.push_back(std::move(operation));
-    } catch (const std::exception& problem) {
-      if (error) *error = fmt::format("line {}: {}", line, problem.what());
-      return std::nullopt;
-    }
-  }
+  bool read = ForEachScriptLine(input, error, [&](const json& object, int line) {
+    PlayOperation operation = ParsePlayOperation(object);
+    operation.line = line;
+    operations.push_back(std::move(operation));
+  });
+  if (!read) return std::nullopt;
   return operations;
 }
 

@@ -5,11 +5,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <sstream>
 
 #include "app/exit_codes.h"
 #include "app/sim/play_settings.h"
+#include "app/sim/script_lines.h"
 #include "app/sim/session_life.h"
 #include "app/sim/temporary_data_folder.h"
 #include "app/use_services_script.h"
@@ -115,15 +115,12 @@ std::optional<int> SessionCommand::Prepare() {
   }
   if (!NimboKit::ParseDateTime(now_))
     return Refuse("--now must read like \"2026-01-01 12:00:00\", not \"" + now_ + "\"");
-  bool fromInput = script_ == "-";
-  std::ifstream file;
-  if (!fromInput) {
-    file.open(script_);
-    if (!file) return Refuse(script_ + ": cannot be read");
-  }
+  std::optional<std::string> text = ReadScriptText(script_);
+  if (!text) return Refuse(ScriptName(script_) + ": cannot be read");
+  std::istringstream input(*text);
   std::string problem;
-  auto script = ParseSessionScript(fromInput ? std::cin : file, &problem);
-  if (!script) return Refuse((fromInput ? std::string("standard input") : script_) + ": " + problem);
+  auto script = ParseSessionScript(input, &problem);
+  if (!script) return Refuse(ScriptName(script_) + ": " + problem);
   operations_ = std::move(*script);
   return std::nullopt;
 }

@@ -273,10 +273,11 @@ class SessionLife {
   }
 
   SessionLifeEnd Finish(SessionLifeEnd& end, SessionLifeEnd::How how, size_t next) {
-    bool quitByGame = how == SessionLifeEnd::How::Quit;
-    if (!quitByGame) Quit();  // the quit the game makes itself has run its hooks already
-    if (quitByGame) engine::PlayerPrefs::Save();
-    const char* status = how == SessionLifeEnd::How::Hung ? "hung" : quitByGame ? "quit" : "done";
+    // As the window does when the game quits, whoever asked: the quit hooks, then the save.
+    Quit();
+    const char* status = how == SessionLifeEnd::How::Hung   ? "hung"
+                         : how == SessionLifeEnd::How::Quit ? "quit"
+                                                            : "done";
     Write(status, true);
     end.how = how;
     end.next = next;

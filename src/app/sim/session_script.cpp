@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/outside_json.h"
+#include "app/sim/script_lines.h"
 
 namespace app {
 
@@ -79,23 +79,13 @@ SessionOperation ParseOperation(const json& object) {
 
 std::optional<std::vector<SessionOperation>> ParseSessionScript(std::istream& input, std::string* error) {
   std::vector<SessionOperation> operations;
-  std::string text;
-  for (int line = 1; std::getline(input, text); ++line) {
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos || text[first] == '#') continue;
-    std::string problem;
-    std::optional<json> object = engine::ParseOutsideJson(text, &problem);
-    try {
-      if (!object) throw std::runtime_error(problem);
-      SessionOperation operation = ParseOperation(*object);
-      operation.line = line;
-      operation.play.line = line;
-      operations.push_back(std::move(operation));
-    } catch (const std::exception& bad) {
-      if (error) *error = fmt::format("line {}: {}", line, bad.what());
-      return std::nullopt;
-    }
-  }
+  bool read = ForEachScriptLine(input, error, [&](const json& object, int line) {
+    SessionOperation operation = ParseOperation(object);
+    operation.line = line;
+    operation.play.line = line;
+    operations.push_back(std::move(operation));
+  });
+  if (!read) return std::nullopt;
   return operations;
 }
 
