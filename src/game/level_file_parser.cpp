@@ -1,6 +1,7 @@
 #include "game/level_file_parser.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "game/level_json_values.h"
 #include "game/level_loader.h"
 #include "game/level_properties_reader.h"
+#include "game/level_tile_set.h"
 #include "game/text_values.h"
 #include "game/tile_names.h"
 
@@ -46,31 +48,60 @@ int32_t ReadSize(const json& map, const char* key) {
   return *value;
 }
 
-// Tile id (decimal text) -> tile name, from the first tile set.
-std::map<std::string, std::string> ReadTileNames(const json& map) {
-  auto tilesets = map.find("tilesets");
-  if (tilesets == map.end() || !tilesets->is_array() || tilesets->empty()) {
-    Fail("the map has no \"tilesets\" list with a tile set in it");
+// The editor keeps a tile's flips and turns in the top bits of its grid value.
+constexpr int64_t kEditorFlagBits = 0xF0000000;
+constexpr int64_t kLargestGridValue = 0xFFFFFFFF;
+
+std::optional<int64_t> WholeGridNumber(const json& value) {
+  if (value.is_number_unsigned()) {
+    auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(kLargestGridValue)) return std::nullopt;
+    return static_cast<int64_t>(number);
   }
-  const json& tileset = tilesets->front();
-  auto tiles = tileset.is_object() ? tileset.find("tiles") : tileset.end();
-  if (!tileset.is_object() || tiles == tileset.end() || !tiles->is_object()) {
-    Fail("the first tile set has no \"tiles\" object");
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (std::optional<int32_t> number = IntegerOf(value)) return *number;
+  return std::nullopt;
+}
+
+// One grid value: 0, a tile's value, or a negative number (refused with its cell later). The
+// editor's flip bits are refused here: read as a plain value they would name another tile.
+int32_t GridValue(const json& value, std::string_view layer, size_t k) {
+  std::optional<int64_t> number = WholeGridNumber(value);
+  if (!number || *number < std::numeric_limits<int32_t>::min()) {
+    Fail("layer " + Quoted(layer) + " value " + std::to_string(k) +
+         " is not a whole number: " + Shown(value));
   }
-  std::map<std::string, std::string> names;
-  for (const auto& [id, tile] : tiles->items()) {
-    std::optional<int32_t> number = TextValues::ParseInt32(id);
-    if (!number || *number < 0) Fail("tile id " + Quoted(id) + " is not a whole number of 0 or more");
-    auto image = tile.is_object() ? tile.find("image") : tile.end();
-    if (!tile.is_object() || image == tile.end() || !image->is_string()) {
-      Fail("tile " + id + " has no \"image\" text");
+  if (*number > 0 && (*number & kEditorFlagBits) != 0) {
+    Fail("layer " + Quoted(layer) + " value " + std::to_string(k) + " (" + std::to_string(*number) +
+         ") is a flipped or turned tile; the board has no flipped tiles, so place the tile unflipped");
+  }
+  return static_cast<int32_t>(*number);
+}
+
+// The editor's other ways of keeping a layer's cells, which the game does not read.
+void CheckLayerForm(const json& map, const json& layer, std::string_view name) {
+  auto type = layer.find("type");
+  if (type != layer.end() && *type != "tilelayer") {
+    std::string kind = *type == "objectgroup"  ? "an object layer"
+                       : *type == "group"      ? "a group layer"
+                       : *type == "imagelayer" ? "an image layer"
+                                               : "a layer of type " + Shown(*type);
+    Fail("layer " + Quoted(name) + " is " + kind + "; the board's layers must be tile layers");
+  }
+  auto compression = layer.find("compression");
+  auto encoding = layer.find("encoding");
+  bool compressed = compression != layer.end() && *compression != "";
+  if (compressed || (encoding != layer.end() && *encoding != "csv")) {
+    Fail("layer " + Quoted(name) + " keeps its cells " + (compressed ? "compressed" : "in base64") +
+         "; save the map with the tile layer format CSV");
+  }
+  for (const char* side : {"width", "height"}) {
+    auto size = layer.find(side);
+    if (size != layer.end() && IntegerOf(*size) != IntegerOf(map.at(side))) {
+      Fail("layer " + Quoted(name) + " is " + Shown(*size) + " cells in " + side + ", the map " +
+           Shown(map.at(side)));
     }
-    std::string name = TileNames::NameFromImage(image->get_ref<const std::string&>());
-    if (name.empty()) Fail("tile " + id + " has an image path without a file name: " + Shown(*image));
-    // Ids are kept in their plain decimal form, the form grid values are looked up by.
-    names.emplace(std::to_string(*number), std::move(name));
   }
-  return names;
 }
 
 // The grid values of one layer, checked for number and count. Values past the board's cells
@@ -85,14 +116,7 @@ std::vector<int32_t> ReadLayerValues(const json& layer, std::string_view name, s
   if (data->size() > cells) warnings.push_back(counts + "; the values past the last cell are ignored");
   std::vector<int32_t> values;
   values.reserve(cells);
-  for (size_t k = 0; k < cells; ++k) {
-    std::optional<int32_t> value = IntegerOf((*data)[k]);
-    if (!value) {
-      Fail("layer " + Quoted(name) + " value " + std::to_string(k) +
-           " is not a whole number: " + Shown((*data)[k]));
-    }
-    values.push_back(*value);
-  }
+  for (size_t k = 0; k < cells; ++k) values.push_back(GridValue((*data)[k], name, k));
   return values;
 }
 
@@ -146,7 +170,36 @@ void TurnMarkers(LevelLoader& level) {
   }
 }
 
+// A member that is text, or "".
+std::string TextMember(const json& object, const char* key) {
+  auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// The name of the group layer (at any depth) that holds a layer named `name`, if any.
+std::optional<std::string> GroupHolding(const json& layers, std::string_view name) {
+  for (const json& layer : layers) {
+    if (!layer.is_object() || TextMember(layer, "type") != "group") continue;
+    auto inner = layer.find("layers");
+    if (inner == layer.end() || !inner->is_array()) continue;
+    for (const json& child : *inner) {
+      if (child.is_object() && TextMember(child, "name") == name) return TextMember(layer, "name");
+    }
+    if (GroupHolding(*inner, name)) return TextMember(layer, "name");
+  }
+  return std::nullopt;
+}
+
+std::string MissingLayer(const json& layers, std::string_view name) {
+  if (std::optional<std::string> group = GroupHolding(layers, name)) {
+    return "layer " + Quoted(name) + " is inside the group layer " + Quoted(*group) +
+           "; the board's layers must be at the top of the map, outside any group";
+  }
+  return "the map has no " + Quoted(name) + " layer";
+}
+
 struct LayerReader {
+  const json& map;
   const std::map<std::string, std::string>& names;
   bool rotate;
   int32_t column;
@@ -155,6 +208,7 @@ struct LayerReader {
   template <typename E>
   std::vector<E> Read(const json& layer, std::string_view name, size_t cells, Lookup<E> lookup,
                       std::string_view noun) const {
+    CheckLayerForm(map, layer, name);
     std::vector<int32_t> values = ReadLayerValues(layer, name, cells, warnings);
     // Converting the file's own order first makes every message name the cell as written.
     std::vector<E> kinds = ConvertLayer(values, names, lookup, name, noun, column, &warnings);
@@ -167,7 +221,7 @@ void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
   auto layers = map.find("layers");
   if (layers == map.end() || !layers->is_array()) Fail("the map has no \"layers\" list");
   auto cells = static_cast<size_t>(level.row) * static_cast<size_t>(level.column);
-  LayerReader reader{level.names, rotate, level.column, level.warnings};
+  LayerReader reader{map, level.names, rotate, level.column, level.warnings};
   bool seenTile = false, seenWaffle = false, seenItem = false, seenCage = false;
   // The board reads each layer's first cells only: a layer given again is left out.
   auto once = [&level](bool& seen, std::string_view name) {
@@ -204,13 +258,14 @@ void ReadLayers(const json& map, LevelLoader& level, bool rotate) {
                                                    {seenItem, "item_layer"},
                                                    {seenCage, "cage_layer"}};
   for (const auto& [seen, layerName] : required) {
-    if (!seen) Fail(std::string("the map has no ") + Quoted(layerName) + " layer");
+    if (!seen) Fail(MissingLayer(*layers, layerName));
   }
 }
 
 }  // namespace
 
-bool LevelFileParser::Parse(std::string_view text, bool rotate, LevelLoader& level, std::string* problem) {
+bool LevelFileParser::Parse(std::string_view text, bool rotate, const TileSetFileReader& tileSets,
+                            LevelLoader& level, std::string* problem) {
   try {
     std::string parseError;
     std::optional<json> parsed = engine::ParseOutsideJson(text, &parseError);
@@ -219,7 +274,9 @@ bool LevelFileParser::Parse(std::string_view text, bool rotate, LevelLoader& lev
     if (!map.is_object()) Fail("the file does not hold a JSON object");
     level.column = ReadSize(map, "width");
     level.row = ReadSize(map, "height");
-    level.names = ReadTileNames(map);
+    if (auto infinite = map.find("infinite"); infinite != map.end() && *infinite == true)
+      Fail("the map is infinite; the board needs a map of fixed size");
+    level.names = LevelTileSet::ReadNames(map, tileSets);
     ReadLayers(map, level, rotate);
     LevelPropertiesReader::Read(map, level);
     if (rotate) TurnMarkers(level);

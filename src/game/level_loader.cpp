@@ -88,7 +88,12 @@ bool LevelLoader::LoadLevel(bool debug) {
   return true;
 }
 
-bool LevelLoader::LoadFromText(std::string_view json, std::string_view fileName, std::string* error) {
+std::filesystem::path LevelLoader::TileSetFolder() {
+  return ResourcesRoot() / "tileset";
+}
+
+bool LevelLoader::LoadFromText(std::string_view json, std::string_view fileName, std::string* error,
+                               const TileSetFileReader& tileSets) {
   // The file is read into a copy so that a broken file leaves the level loaded before intact.
   // The copy also starts with no tile names: every file names its own tiles.
   LevelLoader loaded = *this;
@@ -96,7 +101,8 @@ bool LevelLoader::LoadFromText(std::string_view json, std::string_view fileName,
   loaded.names.clear();
   loaded.warnings.clear();
   std::string problem;
-  if (!LevelFileParser::Parse(json, IsRotateLevels(), loaded, &problem)) {
+  const TileSetFileReader& files = tileSets ? tileSets : LevelTileSet::FilesIn(TileSetFolder());
+  if (!LevelFileParser::Parse(json, IsRotateLevels(), files, loaded, &problem)) {
     if (error) *error = std::string(fileName) + ": " + problem;
     return false;
   }

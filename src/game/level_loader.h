@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/enums.h"
+#include "game/level_tile_set.h"
 
 namespace game {
 
@@ -47,8 +48,12 @@ class LevelLoader {
   // holds that the game reads leniently or ignores is in `warnings` (each also logged as a
   // warning). Refused, only data that would crash, hang, overflow or divide by zero, or a level
   // that could never be won or never settle: then nothing changes and `error` (when given)
-  // holds "<fileName>: <what is wrong>".
-  bool LoadFromText(std::string_view json, std::string_view fileName, std::string* error);
+  // holds "<fileName>: <what is wrong>". A tile set the file keeps in a file of its own is read
+  // through `tileSets`; without one, from the game's tile set folder (TileSetFolder()).
+  bool LoadFromText(std::string_view json, std::string_view fileName, std::string* error,
+                    const TileSetFileReader& tileSets = {});
+  // "<resources>/tileset": where the shipped levels' tile set paths lead.
+  static std::filesystem::path TileSetFolder();
   // Empties the lists (except `names`) and zeroes the obstacle and objective values.
   void Clear();
 

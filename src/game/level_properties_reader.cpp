@@ -9,6 +9,7 @@
 #include "game/item_kinds.h"
 #include "game/level_json_values.h"
 #include "game/level_loader.h"
+#include "game/level_property_table.h"
 #include "game/text_values.h"
 
 namespace game {
@@ -25,43 +26,40 @@ using nlohmann::json;
 constexpr int32_t kMaxWeight = 1000000;
 constexpr int32_t kLeastDrawableColors = 3;
 
-// The level properties: texts, with whole numbers also allowed as JSON numbers. What is read
-// leniently or left out is noted in `warnings`.
+// The level properties: texts, with whole numbers also allowed as JSON numbers (and read as
+// their decimal text where a text is read). What is read leniently or left out is noted in
+// `warnings`.
 class Properties {
  public:
-  Properties(const json& object, std::vector<std::string>& warnings) : _object(object), _warnings(warnings) {}
+  Properties(const json& map, std::vector<std::string>& warnings) : _table(map), _warnings(warnings) {}
 
   void Warn(std::string text) const { _warnings.push_back(std::move(text)); }
 
-  const json* Find(const char* key) const {
-    auto found = _object.find(key);
-    return found == _object.end() ? nullptr : &*found;
-  }
+  std::optional<json> Find(const char* key) const { return _table.Find(key); }
 
   std::string RequiredText(const char* key) const {
-    const json* value = Find(key);
+    std::optional<json> value = Find(key);
     if (!value) Fail("property " + Quoted(key) + " is missing");
-    if (!value->is_string()) Fail("property " + Quoted(key) + " is not text: " + Shown(*value));
-    return value->get<std::string>();
+    return Text(key, *value);
   }
 
   // Present and not the empty text.
   std::optional<std::string> OptionalText(const char* key) const {
-    const json* value = Find(key);
+    std::optional<json> value = Find(key);
     if (!value) return std::nullopt;
-    if (!value->is_string()) Fail("property " + Quoted(key) + " is not text: " + Shown(*value));
-    if (value->get_ref<const std::string&>().empty()) return std::nullopt;
-    return value->get<std::string>();
+    std::string text = Text(key, *value);
+    if (text.empty()) return std::nullopt;
+    return text;
   }
 
   int32_t RequiredInt(const char* key) const {
-    const json* value = Find(key);
+    std::optional<json> value = Find(key);
     if (!value) Fail("property " + Quoted(key) + " is missing");
     return Integer(key, *value);
   }
 
   std::optional<int32_t> OptionalInt(const char* key) const {
-    const json* value = Find(key);
+    std::optional<json> value = Find(key);
     if (!value || (value->is_string() && value->get_ref<const std::string&>().empty())) return std::nullopt;
     return Integer(key, *value);
   }
@@ -89,13 +87,19 @@ class Properties {
   }
 
  private:
+  static std::string Text(const char* key, const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    Fail("property " + Quoted(key) + " is not text: " + Shown(value));
+  }
+
   static int32_t Integer(const char* key, const json& value) {
     std::optional<int32_t> number = IntegerOf(value);
     if (!number) Fail("property " + Quoted(key) + " is not a whole number: " + Shown(value));
     return *number;
   }
 
-  const json& _object;
+  LevelPropertyTable _table;
   std::vector<std::string>& _warnings;
 };
 
@@ -113,6 +117,18 @@ void RequireAtLeast(const char* key, int32_t value, int32_t least) {
 int32_t WarnBelow(const Properties& properties, const char* key, int32_t value, int32_t least) {
   if (value < least) properties.Warn(TooSmall(key, value, least) + "; it is read as it is");
   return value;
+}
+
+// One colour's weight. Too large ones are refused, as the draw adds them all up; a negative one
+// puts nothing in the draw, like 0.
+int32_t ReadWeight(const Properties& properties, const char* key, const std::vector<std::string_view>& parts,
+                   size_t k) {
+  int32_t weight = Properties::ListEntry(key, parts, k);
+  std::string entry = "property " + Quoted(key) + " entry " + std::to_string(k + 1);
+  if (weight > kMaxWeight) Fail(entry + " is larger than " + std::to_string(kMaxWeight));
+  if (weight < 0)
+    properties.Warn(entry + " is negative (" + std::to_string(weight) + "); it draws nothing, as 0 would");
+  return weight;
 }
 
 // A colour list ("1,0,1,0,0,1") with its weights: enabled colours append their kind (made by
@@ -135,11 +151,7 @@ void ReadColorWeights(const Properties& properties, const char* flagKey, const s
   }
   for (size_t k = 0; k < flags.size(); ++k) {
     int32_t flag = Properties::ListEntry(flagKey, flags, k);
-    int32_t weight = Properties::ListEntry(weightKey, weightParts, k);
-    if (weight > kMaxWeight) {
-      Fail("property " + Quoted(weightKey) + " entry " + std::to_string(k + 1) + " is larger than " +
-           std::to_string(kMaxWeight));
-    }
+    int32_t weight = ReadWeight(properties, weightKey, weightParts, k);
     if (flag != 1 || k >= static_cast<size_t>(kCookieColorCount)) continue;
     auto color = static_cast<int32_t>(k) + 1;
     kinds.push_back(kindOf(color));
@@ -269,9 +281,7 @@ void ReadGingerbreadColors(const Properties& properties, LevelLoader& level) {
 }  // namespace
 
 void LevelPropertiesReader::Read(const json& map, LevelLoader& level) {
-  auto found = map.find("properties");
-  if (found == map.end() || !found->is_object()) Fail("the map has no \"properties\" object");
-  Properties properties(*found, level.warnings);
+  Properties properties(map, level.warnings);
 
   ReadCookieColors(properties, level);
   ReadGingerbreadColors(properties, level);

@@ -6,6 +6,7 @@
 #include "game/item_kinds.h"
 #include "game/level_loader.h"
 #include "game/level_move_room.h"
+#include "game/level_plausibility.h"
 
 namespace game {
 
@@ -200,6 +201,7 @@ void LevelValidator::AddWarnings(LevelLoader& level) {
       level.warnings.push_back(cell + " has a cage but no light or dark tile for a piece; it is never hit");
   }
   if (std::optional<std::string> cramped = MissingRoomForAMove(level)) level.warnings.push_back(*cramped);
+  LevelPlausibility::AddWarnings(level);
   if (!level.gingerbreadMarkers.empty() && !AnyPositive(level.gingerbreadWeight)) {
     level.warnings.emplace_back(
         "\"gingerbread_generate_marker\" is set, but no colour of \"gingerbread\" has a positive weight; "

@@ -117,9 +117,27 @@ class LevelJson {
     return _map["layers"][0];
   }
   nlohmann::json& map() { return _map; }
+  const nlohmann::json& map() const { return _map; }
   int32_t width() const { return _width; }
   int32_t height() const { return _height; }
   std::string Text() const { return _map.dump(); }
+  // The same level in the map editor's current form: properties as a list of {name, type,
+  // value} (texts typed "string"), tiles as a list of {id, image}.
+  nlohmann::json EditorForm() const {
+    nlohmann::json map = _map;
+    nlohmann::json properties = nlohmann::json::array();
+    for (const auto& [name, value] : _map["properties"].items()) {
+      properties.push_back(
+          {{"name", name}, {"type", value.is_string() ? "string" : "int"}, {"value", value}});
+    }
+    map["properties"] = properties;
+    nlohmann::json tiles = nlohmann::json::array();
+    for (const auto& [id, tile] : _map["tilesets"][0]["tiles"].items()) {
+      tiles.push_back({{"id", std::stoi(id)}, {"image", tile["image"]}});
+    }
+    map["tilesets"][0]["tiles"] = tiles;
+    return map;
+  }
 
  private:
   int32_t _width;

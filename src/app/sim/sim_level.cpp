@@ -18,7 +18,8 @@ std::optional<std::string> SimLevel::Load() const {
   // The number decides whether the file is turned, so it is set before the file is read.
   loader.level = number;
   std::string error;
-  if (!loader.LoadFromText(*text, FileName(), &error)) return error;
+  game::TileSetFileReader tileSets = game::LevelTileSet::FilesIn(game::LevelTileSet::FolderOf(*file));
+  if (!loader.LoadFromText(*text, FileName(), &error, tileSets)) return error;
   return std::nullopt;
 }
 

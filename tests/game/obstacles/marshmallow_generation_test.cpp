@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/obstacles/obstacle_fixture.h"
 
 namespace game::testing {
@@ -8,6 +10,7 @@ namespace {
 // Two marshmallows on the board; new ones may come while fewer are there than the objectives
 // still need plus the level's allowance.
 TEST_F(ObstacleTest, MarshmallowsEnterOnlyWhileTheObjectivesNeedMore) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
   struct Case {
     const char* name;
     std::vector<LevelTarget> targets;
@@ -22,6 +25,16 @@ TEST_F(ObstacleTest, MarshmallowsEnterOnlyWhileTheObjectivesNeedMore) {
        {Slot(TARGET_TYPE::MARSHMALLOW, 1), Slot(TARGET_TYPE::COOKIE, 9, 1),
         Slot(TARGET_TYPE::MARSHMALLOW, 2)},
        0,
+       true},
+      // Amounts and the allowance from a file may sit at the top of the 32-bit range; their sum
+      // must not wrap round to a negative number and stop the marshmallows.
+      {"one amount at the top of the range, one more allowed",
+       {Slot(TARGET_TYPE::MARSHMALLOW, kMost)},
+       1,
+       true},
+      {"amounts and allowance at the top of the range",
+       {Slot(TARGET_TYPE::MARSHMALLOW, kMost), Slot(TARGET_TYPE::MARSHMALLOW, kMost)},
+       kMost,
        true},
   };
   for (const Case& c : cases) {
