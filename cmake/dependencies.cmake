@@ -13,6 +13,8 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
+# The order of right-to-left text on screen (Arabic with digits inside).
+pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
 if(CRUMBLIX_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -16,6 +16,7 @@ import make_items
 import make_map
 import make_play_scene
 import make_play_ui
+import make_rewards
 import make_tile_borders
 import make_tutorial_art
 
@@ -29,3 +30,4 @@ if __name__ == "__main__":
     make_tutorial_art.main()
     make_boosters.main()
     make_map.main()
+    make_rewards.main()

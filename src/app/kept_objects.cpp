@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/rate_us_wiring.h"
 #include "app/remote_readers.h"
 #include "engine/game_object.h"
 #include "game/configure.h"
@@ -12,7 +13,9 @@
 #include "popups/audio/audio_manager.h"
 #include "popups/audio/background_music.h"
 #include "popups/one_more_chance_controller.h"
+#include "popups/save_lost_notice.h"
 #include "progress/lives/life_info_keeper.h"
+#include "progress/shop/shop_objects.h"
 #include "remote/remote_config_start.h"
 #include "remote/simulated_remote_config_service.h"
 
@@ -30,6 +33,9 @@ void CreateKeptObjects() {
   popups::BackgroundMusic::instance();
   progress::LifeInfoKeeper::Create();
   popups::OneMoreChanceController::instance();
+  popups::SaveLostNotice::instance();
+  CreateRateUsAndNativePopups();
+  progress::shop::CreateShopObjects(NimboKit::ServicesScript::Current());
 }
 
 void CreateRemoteConfigObjects() {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "consent/simulated_consent_platform_script.h"
 #include "kit/services_script.h"
+#include "progress/shop/store/simulated_store_script.h"
 #include "remote/simulated_remote_config_script.h"
 
 namespace app {
@@ -12,6 +14,11 @@ std::optional<std::string> UseServicesScript(const std::filesystem::path& file) 
   std::vector<std::string> problems;
   SimulatedRemoteConfigScript::Read(
       NimboKit::ServicesScript::Current().Section(SimulatedRemoteConfigScript::kSection), &problems);
+  NimboUserConsent::SimulatedConsentPlatformScript::Read(
+      NimboKit::ServicesScript::Current().Section(NimboUserConsent::SimulatedConsentPlatformScript::kSection),
+      &problems);
+  progress::shop::SimulatedStoreScript::Read(
+      NimboKit::ServicesScript::Current().Section(progress::shop::SimulatedStoreScript::kSection), &problems);
   if (problems.empty()) return std::nullopt;
   std::string joined;
   for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;

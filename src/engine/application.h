@@ -23,6 +23,9 @@ class Application {
     identifier_ = std::move(identifier);
     version_ = std::move(version);
   }
+  // The device's model name ("iPhone15,2" on those phones); the desktop has none of its own.
+  static const std::string& deviceModel() { return deviceModel_; }
+  static void SetDeviceModel(std::string model) { deviceModel_ = std::move(model); }
   static bool isFocused() { return focused_; }
   static void SetFocused(bool focused) { focused_ = focused; }
   // Asks the front end to close the application at the end of the frame.
@@ -35,6 +38,7 @@ class Application {
   static inline int targetFrameRate_ = 60;
   static inline std::string version_ = "1.0.0";
   static inline std::string identifier_ = "com.crumblix.game";
+  static inline std::string deviceModel_ = "Desktop";
   static inline bool focused_ = true;
   static inline bool quitRequested_ = false;
 };

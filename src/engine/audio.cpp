@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time.h"
+
 namespace engine {
 
 namespace {
@@ -26,15 +28,42 @@ void NullAudioBackend::Record(Played played) {
   played_.push_back(std::move(played));
 }
 
+void NullAudioBackend::Record(AudioEvent event) {
+  if (timeline_.size() >= kMostEvents)
+    timeline_.erase(timeline_.begin(), timeline_.begin() + kMostEvents / 2);
+  event.time = Time::unscaledTime();
+  timeline_.push_back(std::move(event));
+}
+
 void NullAudioBackend::Play(const AudioSource& source) {
-  Record({source.clip, source.volume, source.loop});
+  Record(Played{source.clip, source.volume, source.loop});
+  Record(AudioEvent{.kind = AudioEvent::Kind::Play,
+                    .source = source.GetInstanceID(),
+                    .clip = source.clip,
+                    .volume = source.volume,
+                    .loop = source.loop,
+                    .followsListener = !source.ignoreListenerVolume});
 }
 
 void NullAudioBackend::PlayOneShot(const std::string& clip, float volume) {
-  Record({clip, volume, false});
+  Record(Played{clip, volume, false});
+  Record(AudioEvent{.kind = AudioEvent::Kind::OneShot, .clip = clip, .volume = volume});
 }
 
-void NullAudioBackend::Stop(const AudioSource&) {}
+void NullAudioBackend::Stop(const AudioSource& source) {
+  Record(AudioEvent{.kind = AudioEvent::Kind::Stop, .source = source.GetInstanceID()});
+}
+
+void NullAudioBackend::SetSourceVolume(const AudioSource& source) {
+  Record(AudioEvent{.kind = AudioEvent::Kind::Volume,
+                    .source = source.GetInstanceID(),
+                    .volume = source.volume,
+                    .followsListener = !source.ignoreListenerVolume});
+}
+
+void NullAudioBackend::SetListenerVolume(float volume) {
+  Record(AudioEvent{.kind = AudioEvent::Kind::Listener, .volume = volume});
+}
 
 void AudioSource::Play() {
   if (clip.empty() || !isActiveAndEnabled()) return;

@@ -13,6 +13,23 @@ float Screen::CanvasScale() {
                   static_cast<float>(height_) / Canvas::kReferenceHeight);
 }
 
+Vector2 Screen::CanvasSize() {
+  float scale = CanvasScale();
+  return {static_cast<float>(width_) / scale, static_cast<float>(height_) / scale};
+}
+
+Rect Screen::safeArea() {
+  auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  float left = std::clamp(insets_.left, 0.0f, w), right = std::clamp(insets_.right, 0.0f, w - left);
+  float bottom = std::clamp(insets_.bottom, 0.0f, h), top = std::clamp(insets_.top, 0.0f, h - bottom);
+  return {left, bottom, w - left - right, h - bottom - top};
+}
+
+ScreenOrientation Screen::orientation() {
+  if (orientation_) return *orientation_;
+  return height_ >= width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
 float Camera::aspect() const {
   return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }

@@ -70,4 +70,13 @@ inline int32_t SaturatingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(sum);
 }
 
+// a * b, held at the int32 limits like SaturatingAdd (a score per piece from the settings
+// bundle times the cascade multiplier).
+inline int32_t SaturatingMultiply(int32_t a, int32_t b) {
+  int64_t product = static_cast<int64_t>(a) * b;
+  if (product > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (product < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(product);
+}
+
 }  // namespace engine

@@ -1,10 +1,12 @@
 // The game in a window.
 #include "app/game/game_command_line.h"
+#include "app/game/window_shape.h"
 #include "app/kept_objects.h"
 #include "app/splash/splash_to_map.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "frontend/sdl/window.h"
+#include "progress/shop/shop_objects.h"
 
 int main(int argc, char** argv) {
   app::GameCommandLine commandLine = app::ParseGameCommandLine(argc, argv);
@@ -14,10 +16,15 @@ int main(int argc, char** argv) {
 
   // The window must never wait for the network.
   engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
+  progress::shop::ShowStoreSheetForEveryPurchase();
   app::CreateKeptObjects();
   app::CreateRemoteConfigObjects();
   app::StartGameAfterSplash();
   frontend::sdl::WindowOptions window;
+  if (auto size = app::UseWindowShape(options.screenShape)) {
+    window.width = size->width;
+    window.height = size->height;
+  }
   window.onReady = [&options] { engine::SceneManager::LoadSceneImmediately(options.scene); };
   return frontend::sdl::RunWindow(world, window);
 }

@@ -6,6 +6,7 @@
 #include "engine/render.h"
 #include "game/level_loader.h"
 #include "game/turn/objective_kinds.h"
+#include "popups/player_texts.h"
 #include "popups/popup.h"
 #include "popups/popup_parts.h"
 #include "popups/popup_templates.h"
@@ -35,8 +36,9 @@ engine::GameObject* BuildTargetPopup(engine::Transform* parent) {
   engine::GameObject* root = PopupRoot(kTargetPopup, parent, kTargetPanel);
   root->AddComponent<Popup>();
   const game::LevelLoader& level = game::LevelLoader::instance();
-  AddLabel("Level", root->transform(), "Level " + std::to_string(level.level), 40, {0, 100})->bold = true;
-  AddLabel("Title", root->transform(), "Targets", 30, {0, 52});
+  AddLabel("Level", root->transform(), PlayerText("txt_level", std::to_string(level.level)), 40, {0, 100})
+      ->bold = true;
+  AddLabel("Title", root->transform(), PlayerText("txt_targets"), 30, {0, 52});
   std::vector<std::pair<game::SlotIcon, int32_t>> shown;
   for (int32_t slot = 1; slot <= 4; ++slot) {
     game::LevelTarget target = level.Target(slot);

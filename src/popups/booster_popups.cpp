@@ -6,6 +6,7 @@
 #include "engine/render.h"
 #include "engine/resources.h"
 #include "game/boosters/booster_bar.h"
+#include "popups/player_texts.h"
 #include "popups/popup.h"
 #include "popups/popup_opener.h"
 #include "popups/popup_parts.h"
@@ -27,25 +28,32 @@ constexpr engine::Color kIconBackdrop = engine::Color::FromHex(0xfff8ec, 0.9f);
 
 struct BoosterLook {
   BOOSTER_TYPE booster;
-  const char* title;
+  const char* title;  // localization keys
   const char* description;
   const char* picture;
 };
 
 constexpr BoosterLook kLooks[] = {
-    {BOOSTER_TYPE::SINGLE_BREAKER, "Hammer", "Breaks one piece of your choice", "Pictures/Boosters/Single"},
-    {BOOSTER_TYPE::ROW_BREAKER, "Row Blaster", "Clears a whole row", "Pictures/Boosters/Row"},
-    {BOOSTER_TYPE::COLUMN_BREAKER, "Column Blaster", "Clears a whole column", "Pictures/Boosters/Column"},
-    {BOOSTER_TYPE::RAINBOW_BREAKER, "Rainbow Swirl", "Clears every piece of one colour",
+    {BOOSTER_TYPE::SINGLE_BREAKER, "txt_booster_hammer", "txt_booster_hammer_info",
+     "Pictures/Boosters/Single"},
+    {BOOSTER_TYPE::ROW_BREAKER, "txt_booster_row", "txt_booster_row_info", "Pictures/Boosters/Row"},
+    {BOOSTER_TYPE::COLUMN_BREAKER, "txt_booster_column", "txt_booster_column_info",
+     "Pictures/Boosters/Column"},
+    {BOOSTER_TYPE::RAINBOW_BREAKER, "txt_booster_rainbow", "txt_booster_rainbow_info",
      "Pictures/Boosters/Rainbow"},
-    {BOOSTER_TYPE::OVEN_BREAKER, "Oven", "Swaps any two pieces", "Pictures/Boosters/Oven"},
-    {BOOSTER_TYPE::BEGIN_FIVE_MOVES, "5 More Moves", "Start the level with 5 more moves",
+    {BOOSTER_TYPE::OVEN_BREAKER, "txt_booster_oven", "txt_booster_oven_info", "Pictures/Boosters/Oven"},
+    {BOOSTER_TYPE::BEGIN_FIVE_MOVES, "txt_booster_five_moves", "txt_booster_five_moves_info",
      "Pictures/Boosters/FiveMoves"},
-    {BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER, "Rainbow Start", "Start the level with a rainbow piece",
+    {BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER, "txt_booster_rainbow_start", "txt_booster_rainbow_start_info",
      "Pictures/Cookies/rainbow"},
-    {BOOSTER_TYPE::BEGIN_BOMB_BREAKER, "Bomb Start", "Start the level with a bomb piece",
+    {BOOSTER_TYPE::BEGIN_BOMB_BREAKER, "txt_booster_bomb_start", "txt_booster_bomb_start_info",
      "Pictures/Items/generic_bomb_breaker"},
 };
+
+std::function<engine::GameObject*(engine::Transform*)>& ShopBuilder() {
+  static std::function<engine::GameObject*(engine::Transform*)> builder;
+  return builder;
+}
 
 const BoosterLook& LookOf(BOOSTER_TYPE booster) {
   for (const BoosterLook& look : kLooks)
@@ -86,15 +94,15 @@ engine::GameObject* BuildBoosterPopup(const std::string& name, BOOSTER_TYPE boos
   root->AddComponent<Popup>();
   auto* popup = root->AddComponent<UIBoosterPopup>();
   popup->booster = booster;
-  AddLabel("Title", panel, look.title, 42, {0, 250})->bold = true;
-  AddLabel("Description", panel, look.description, 24, {0, 196});
+  AddLabel("Title", panel, PlayerText(look.title), 42, {0, 250})->bold = true;
+  AddLabel("Description", panel, PlayerText(look.description), 24, {0, 196});
   engine::Image* backdrop = AddPicture("Backdrop", panel, "", {156, 156}, {0, 90});
   backdrop->color = kIconBackdrop;
   backdrop->cornerRadius = 78;
   AddPicture("Icon", panel, look.picture, {124, 124}, {0, 92});
   AddPackage(*popup, panel, 1, -kPackageX);
   AddPackage(*popup, panel, 2, kPackageX);
-  engine::Button* video = AddButton("Video", panel, "Free with a video", {0, -212}, [popup] {
+  engine::Button* video = AddButton("Video", panel, PlayerText("txt_free_with_video"), {0, -212}, [popup] {
     popup->ButtonClickAudio();
     popup->RewardedClick();
   });
@@ -109,15 +117,15 @@ engine::GameObject* BuildShopPopupPlay(engine::Transform* parent) {
   engine::Transform& panel = root->transform();
   root->AddComponent<Popup>();
   auto* shop = root->AddComponent<UIShopPopupPlay>();
-  AddLabel("Title", panel, "Coins", 42, {0, 128})->bold = true;
+  AddLabel("Title", panel, PlayerText("txt_coins"), 42, {0, 128})->bold = true;
   AddPicture("Coin", panel, "Pictures/Boosters/Coin", {56, 56}, {-40, 50});
   // Left-aligned just right of the coin, so that long amounts grow away from it.
   shop->coinAmount = AddLabel("Coin Amount", panel, "0", 42, {94, 50});
   shop->coinAmount->size = {200, 60};
   shop->coinAmount->alignment = engine::TextAlignment::Left;
   shop->coinAmount->bold = true;
-  AddLabel("Soon", panel, "The coin shop opens soon", 24, {0, -28});
-  AddButton("Close Button", panel, "Close", {0, -116}, [shop] { shop->CloseButtonClick(); });
+  AddLabel("Soon", panel, PlayerText("txt_coin_shop_soon"), 24, {0, -28});
+  AddButton("Close Button", panel, PlayerText("txt_close"), {0, -116}, [shop] { shop->CloseButtonClick(); });
   return root;
 }
 
@@ -129,8 +137,13 @@ void RegisterBoosterPopupTemplates() {
       return BuildBoosterPopup(name, booster, parent);
     });
   }
-  engine::Resources::RegisterTemplate(kShopPopupPlay,
-                                      [](engine::Transform* parent) { return BuildShopPopupPlay(parent); });
+  engine::Resources::RegisterTemplate(kShopPopupPlay, [](engine::Transform* parent) {
+    return ShopBuilder() ? ShopBuilder()(parent) : BuildShopPopupPlay(parent);
+  });
+}
+
+void SetShopPopupPlayBuilder(std::function<engine::GameObject*(engine::Transform*)> builder) {
+  ShopBuilder() = std::move(builder);
 }
 
 std::vector<std::string> BoosterPopupTemplateNames() {

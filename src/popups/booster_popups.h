@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ namespace popups {
 // for a video, and a close button, run by UIBoosterPopup.
 engine::GameObject* BuildBoosterPopup(const std::string& name, game::BOOSTER_TYPE booster,
                                       engine::Transform* parent);
-// The play scene's coin shop, run by UIShopPopupPlay.
+// The play scene's coin shop, run by UIShopPopupPlay: this first form shows the coins only; the
+// shop installs its full popup with SetShopPopupPlayBuilder, used from then on.
 engine::GameObject* BuildShopPopupPlay(engine::Transform* parent);
+void SetShopPopupPlayBuilder(std::function<engine::GameObject*(engine::Transform*)> builder);
 // Registers the templates of the eight booster popups and of the play scene's coin shop.
 void RegisterBoosterPopupTemplates();
 std::vector<std::string> BoosterPopupTemplateNames();

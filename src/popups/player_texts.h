@@ -1,7 +1,7 @@
 #pragma once
 
-// Every text the player reads in the popups and on the map, by its localization key. Until the
-// localization part fills in the source, each key answers its English default from one table.
+// Every text the player reads, by its localization key. The string table answers (the source set
+// at start-up); a key it lacks answers its English default from one table here.
 
 #include <functional>
 #include <optional>

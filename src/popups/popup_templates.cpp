@@ -5,6 +5,7 @@
 #include "popups/banner_popups.h"
 #include "popups/booster_popups.h"
 #include "popups/end_popups.h"
+#include "popups/player_texts.h"
 #include "popups/settings_popups.h"
 #include "popups/transition.h"
 
@@ -12,9 +13,9 @@ namespace popups {
 
 namespace {
 
-void RegisterBanner(const char* name, const char* words, bool dims) {
-  engine::Resources::RegisterTemplate(name, [name, words, dims](engine::Transform* parent) {
-    return BuildBannerPopup(name, parent, words, dims);
+void RegisterBanner(const char* name, const char* wordsKey, bool dims) {
+  engine::Resources::RegisterTemplate(name, [name, wordsKey, dims](engine::Transform* parent) {
+    return BuildBannerPopup(name, parent, PlayerText(wordsKey), dims);
   });
 }
 
@@ -23,12 +24,12 @@ void RegisterBanner(const char* name, const char* words, bool dims) {
 void RegisterPopupTemplates() {
   engine::Resources::RegisterTemplate(kTargetPopup,
                                       [](engine::Transform* parent) { return BuildTargetPopup(parent); });
-  RegisterBanner(kCompletedPopup, "Completed!", true);
-  RegisterBanner(kPlus5MovesPopup, "+5 Moves", true);
-  RegisterBanner(kAmazingPopup, "Amazing!", false);
-  RegisterBanner(kExcellentPopup, "Excellent!", false);
-  RegisterBanner(kGreatPopup, "Great!", false);
-  RegisterBanner(kNoMatchesPopup, "No more matches!", true);
+  RegisterBanner(kCompletedPopup, "txt_completed", true);
+  RegisterBanner(kPlus5MovesPopup, "txt_plus_five_moves_banner", true);
+  RegisterBanner(kAmazingPopup, "txt_amazing", false);
+  RegisterBanner(kExcellentPopup, "txt_excellent", false);
+  RegisterBanner(kGreatPopup, "txt_great", false);
+  RegisterBanner(kNoMatchesPopup, "txt_no_more_matches", true);
   engine::Resources::RegisterTemplate(kWinPopup,
                                       [](engine::Transform* parent) { return BuildWinPopup(parent); });
   engine::Resources::RegisterTemplate(kLosePopup,

@@ -2,6 +2,10 @@
 // `progress` prints it, and a later run starts from it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "sim_play.h"
@@ -67,6 +71,53 @@ TEST(SimProgress, ADamagedProgressFileIsReportedNotPrinted) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.empty());
   EXPECT_NE(run.err.find("cookie.dat"), std::string::npos) << run.err;
+}
+
+// Whatever makes the file damaged, `progress` keeps it aside as the game does, so that neither
+// calls it "no progress" while the other calls it damaged; the next run starts afresh.
+TEST(SimProgress, ADamagedProgressFileIsKeptAsideAsTheGameKeepsIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& file);
+  } cases[] = {
+      {"bad contents", [](const fs::path& file) { std::ofstream(file) << "not a progress file"; }},
+      {"a dangling link", [](const fs::path& file) { fs::create_symlink(file.string() + ".gone", file); }},
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch("crumblix-e2e-progress-aside");
+    fs::path file = scratch.path() / "data" / "cookie.dat";
+    fs::create_directories(file.parent_path());
+    c.make(file);
+    ProgramResult run = Progress(scratch / "data");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cookie.dat.damaged-1"), std::string::npos) << run.err;
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::not_found);
+    EXPECT_NE(fs::symlink_status(file.string() + ".damaged-1").type(), fs::file_type::not_found);
+    ProgramResult again = Progress(scratch / "data");
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.err.find("no progress file"), std::string::npos) << again.err;
+  }
+}
+
+// A save killed half-way leaves its temporary file; the store removes it when it opens, here
+// through `progress` alone, not only after a later play.
+TEST(SimProgress, OpeningTheStoreRemovesTheTemporaryOfAKilledSave) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // its pid now belongs to no running process
+  ScratchFolder scratch("crumblix-e2e-progress-leftover");
+  std::filesystem::path data = scratch.path() / "data";
+  std::filesystem::create_directories(data);
+  std::filesystem::path leftover = data / ("cookie.dat.tmp-" + std::to_string(child) + "-0");
+  std::ofstream(leftover) << "half a save";
+  ProgramResult run = Progress(data);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 }  // namespace

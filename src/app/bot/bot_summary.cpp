@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -39,6 +40,32 @@ BotPercentiles Percentiles(std::vector<double> values) {
   return p;
 }
 
+namespace {
+
+uint64_t HashGames(std::vector<BotGameResult> games) {
+  std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.game < b.game; });
+  uint64_t hash = 0xcbf29ce484222325ull;
+  auto add = [&hash](uint64_t value) {
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= (value >> (8 * byte)) & 0xff;
+      hash *= 0x100000001b3ull;
+    }
+  };
+  for (const BotGameResult& game : games) {
+    for (int64_t value : {int64_t{game.game}, static_cast<int64_t>(game.outcome), int64_t{game.stars},
+                          int64_t{game.score}, int64_t{game.movesMade}, int64_t{game.movesLeft}, game.frames})
+      add(static_cast<uint64_t>(value));
+    add(std::bit_cast<uint32_t>(game.objectiveProgress));
+  }
+  return hash;
+}
+
+}  // namespace
+
+std::string StateHashText(uint64_t hash) {
+  return fmt::format("{:016x}", hash);
+}
+
 BotLevelSummary Summarize(int32_t level, std::string file, const BotLevelFacts& facts,
                           const std::vector<BotGameResult>& results, double seconds) {
   BotLevelSummary summary;
@@ -65,6 +92,7 @@ BotLevelSummary Summarize(int32_t level, std::string file, const BotLevelFacts& 
   summary.score = Percentiles(scores);
   summary.movesLeftOnWins = Percentiles(movesLeft);
   summary.objectiveProgressOnLosses = Percentiles(progress);
+  summary.stateHash = HashGames(results);
   return summary;
 }
 
@@ -92,6 +120,7 @@ nlohmann::ordered_json SummaryJson(const BotLevelSummary& s) {
   level["movesPlayed"] = s.moves;
   level["framesSimulated"] = s.frames;
   level["framesRun"] = s.steps;
+  level["stateHash"] = StateHashText(s.stateHash);
   level["speed"] = {{"seconds", Rounded(s.seconds, 3)},
                     {"gamesPerSecond", Rounded(s.gamesPerSecond(), 1)},
                     {"movesPerSecond", Rounded(s.movesPerSecond(), 1)}};
@@ -99,9 +128,10 @@ nlohmann::ordered_json SummaryJson(const BotLevelSummary& s) {
 }
 
 std::string SummaryTable(const std::vector<BotLevelSummary>& summaries) {
-  std::string table = fmt::format("{:>5}  {:>6}  {:>6}  {:<19}  {:<20}  {:>10}  {:>10}  {:>8}  {:>8}  {}\n",
-                                  "level", "games", "win", "stars 0/1/2/3", "score p10/p50/p90", "left(wins)",
-                                  "goal(loss)", "games/s", "moves/s", "losses");
+  std::string table =
+      fmt::format("{:>5}  {:>6}  {:>6}  {:<19}  {:<20}  {:>10}  {:>10}  {:>8}  {:>8}  {:<16}  {}\n", "level",
+                  "games", "win", "stars 0/1/2/3", "score p10/p50/p90", "left(wins)", "goal(loss)", "games/s",
+                  "moves/s", "state hash", "losses");
   for (const BotLevelSummary& s : summaries) {
     if (!s.played()) {
       table += fmt::format("{:>5}  missing: {}\n", s.level, s.problem);
@@ -115,9 +145,10 @@ std::string SummaryTable(const std::vector<BotLevelSummary>& summaries) {
     std::string losses;
     for (const auto& [reason, count] : s.losses)
       losses += (losses.empty() ? "" : ", ") + fmt::format("{} {}", count, reason);
-    table += fmt::format("{:>5}  {:>6}  {:>5.1f}%  {:<19}  {:<20}  {:>10}  {:>10}  {:>8.0f}  {:>8.0f}  {}\n",
-                         s.level, s.games, 100 * s.winRate(), stars, score, left, goal, s.gamesPerSecond(),
-                         s.movesPerSecond(), losses);
+    table += fmt::format(
+        "{:>5}  {:>6}  {:>5.1f}%  {:<19}  {:<20}  {:>10}  {:>10}  {:>8.0f}  {:>8.0f}  {:<16}  {}\n", s.level,
+        s.games, 100 * s.winRate(), stars, score, left, goal, s.gamesPerSecond(), s.movesPerSecond(),
+        StateHashText(s.stateHash), losses);
   }
   return table;
 }

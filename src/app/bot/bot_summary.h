@@ -36,12 +36,18 @@ struct BotLevelSummary {
   int64_t frames = 0;  // simulated frames over all games
   int64_t steps = 0;   // frames that ran
   double seconds = 0;  // wall-clock time the games took
+  // FNV-1a over every game's figures in game order (not the frames that ran, which skipping
+  // idle frames changes): a changed hash for the same seed means the games played otherwise.
+  uint64_t stateHash = 0;
 
   bool played() const { return problem.empty(); }
   double winRate() const { return games > 0 ? static_cast<double>(wins) / games : 0; }
   double gamesPerSecond() const { return seconds > 0 ? games / seconds : 0; }
   double movesPerSecond() const { return seconds > 0 ? static_cast<double>(moves) / seconds : 0; }
 };
+
+// The state hash as 16 hex digits.
+std::string StateHashText(uint64_t hash);
 
 BotLevelSummary Summarize(int32_t level, std::string file, const BotLevelFacts& facts,
                           const std::vector<BotGameResult>& results, double seconds);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/exit_codes.h"
+#include "app/language_option.h"
 #include "app/play/play_level.h"
 #include "app/play/play_level_scene.h"
 #include "app/resources_setup.h"
@@ -12,8 +13,17 @@
 #include "app/use_services_script.h"
 #include "engine/files.h"
 #include "engine/scene_manager.h"
+#include "kit/screen_shapes.h"
 
 namespace app {
+
+namespace {
+std::vector<std::string> ScreenShapeNameList() {
+  std::vector<std::string> names;
+  for (const NimboKit::ScreenShape& shape : NimboKit::kScreenShapes) names.emplace_back(shape.name);
+  return names;
+}
+}  // namespace
 
 GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   CLI::App cli("Crumblix, a match-3 game of cookies", "crumblix");
@@ -27,10 +37,15 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
       ->check(CLI::Range(1, 999999))
       ->excludes(scene);
   AddBackendOptions(cli, options.backend, /*withOffline=*/false);
-  std::string services;
+  std::string services, language;
+  cli.add_option("--language", language,
+                 "The language to play in, by name or number (English, German, 22, ...)");
   cli.add_option("--services", services,
                  "JSON script of the simulated services, one section per service (e.g. \"remoteConfig\")")
       ->check(CLI::ExistingFile);
+  cli.add_option("--shape", options.screenShape,
+                 "Device screen to simulate in the window (" + NimboKit::ScreenShapeNames() + ")")
+      ->check(CLI::IsMember(ScreenShapeNameList()));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -38,6 +53,12 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
     return {std::nullopt, code == 0 ? kExitOk : kExitBadArguments};
   }
   if (options.level) options.scene = kPlayScene;
+  if (!language.empty()) {
+    if (auto problem = SetLanguageOption(language)) {
+      std::fprintf(stderr, "crumblix: %s\n", problem->c_str());
+      return {std::nullopt, kExitBadArguments};
+    }
+  }
   if (!resources.empty()) options.resources = resources;
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!services.empty()) options.services = services;
@@ -60,6 +81,7 @@ int PrepareGame(const GameOptions& options, const char* argv0) {
       return kExitBadArguments;
     }
   }
+  StartLocalization(LanguageUse::Choose);
   RegisterScenes();
   if (!engine::SceneManager::HasScene(options.scene)) {
     std::fprintf(stderr, "crumblix: %s\n", UnknownSceneMessage(options.scene).c_str());

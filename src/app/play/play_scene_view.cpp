@@ -5,18 +5,17 @@
 #include "engine/camera.h"
 #include "engine/render.h"
 #include "game/board/play_scene.h"
+#include "kit/screen/screen_fitting.h"
 
 namespace app {
-
-namespace {
-constexpr float kDesignAspect = 540.0f / 960.0f;
-}  // namespace
 
 void PlaySceneView::Fit() {
   if (!camera) return;
   float aspect = camera->aspect();
-  // The board's width decides on narrow screens, its height everywhere else.
-  camera->orthographicSize = game::kPlaySceneOrthographicSize * std::max(1.0f, kDesignAspect / aspect);
+  // The board's width decides on narrow screens, its height everywhere else. Worked out
+  // afresh every frame (not once, as the kit's ScreenScaler does) so a resized window refits.
+  camera->orthographicSize =
+      NimboKit::screen_fitting::NarrowScreenCameraSize(game::kPlaySceneOrthographicSize, aspect);
   if (!background) return;
   float height = 2 * camera->orthographicSize;
   float width = height * aspect;

@@ -7,6 +7,7 @@
 
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
+#include "app/language_option.h"
 #include "app/play/play_level_scene.h"
 #include "app/remote_readers.h"
 #include "app/sim/play_script_runner.h"
@@ -101,6 +102,7 @@ int PlayCommand::Play() {
     if (auto problem = temporary.Create()) return Refuse(*problem, kExitFailure);
   }
   engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
+  StartLocalization(LanguageUse::Choose);
 
   PlaySession session({.seed = seed_, .trace = trace_});
   // The player's progress is kept across scenes in the game; the play scene finds it there.

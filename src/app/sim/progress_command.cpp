@@ -23,6 +23,15 @@ int Refuse(const std::string& problem, int code = kExitFailure) {
   return code;
 }
 
+// A damaged progress file is kept aside as the game does, so the two never disagree about it
+// (the next run of either starts from a new player's progress).
+int RefuseDamaged(const std::filesystem::path& file, const std::string& reason) {
+  std::optional<std::filesystem::path> aside = engine::files::KeepAside(file);
+  return Refuse(
+      fmt::format("{}: damaged ({}); {}", file.string(), reason,
+                  aside ? fmt::format("kept it as '{}'", aside->string()) : "could not keep it aside"));
+}
+
 // One `--set key=value`; what is wrong with it, or nothing.
 std::optional<std::string> ApplyCount(progress::PlayerProgress& stored, const std::string& setting) {
   size_t equals = setting.find('=');
@@ -56,13 +65,14 @@ int ProgressCommand::Run(const SimHost& /*host*/) {
   progress::PlayerProgress stored;
   progress::SetNewPlayerStock(stored);  // what the game starts a player without a file with
   std::string text;
+  engine::files::RemoveLeftoverTemporaries(file);  // a killed save's, as when the game opens the store
   if (engine::files::Present(file)) {
     std::optional<std::string> bytes = engine::files::ReadFile(file);
-    if (!bytes) return Refuse(file.string() + ": cannot be read");
+    if (!bytes) return RefuseDamaged(file, "it cannot be read as a regular file");
     progress::NrbfStringFile::Decoded decoded = progress::NrbfStringFile::Decode(*bytes);
-    if (!decoded) return Refuse(file.string() + ": " + decoded.error);
+    if (!decoded) return RefuseDamaged(file, decoded.error);
     progress::ParsedProgress parsed = progress::ParseProgressJson(*decoded.text);
-    if (!parsed) return Refuse(file.string() + ": " + parsed.error);
+    if (!parsed) return RefuseDamaged(file, parsed.error);
     stored = *parsed.progress;
     text = *decoded.text;
   } else if (settings_.empty()) {

@@ -9,9 +9,13 @@
 
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
+#include "app/language_option.h"
 #include "app/play/play_level.h"
+#include "app/rate_us_wiring.h"
 #include "app/scene_names.h"
 #include "app/scenes.h"
+#include "app/sim/consent_dialog_sample.h"
+#include "app/sim/screen_layout_json.h"
 #include "app/sim/temporary_data_folder.h"
 #include "engine/camera.h"
 #include "engine/files.h"
@@ -52,6 +56,9 @@ void ScreenshotCommand::Configure(CLI::App& command) {
   command.add_option("--stars", stars_, "Stars the played board has earned (for the win popup)")
       ->check(CLI::Range(0, 3));
   command.add_option("--lives", lives_, "The player's lives")->check(CLI::Range(0, 99));
+  command.add_option("--layout", layout_, "JSON file to write the shown rectangles to");
+  screen_.Add(command);
+  command_ = &command;
 }
 
 int ScreenshotCommand::Run(const SimHost& host) {
@@ -80,12 +87,21 @@ int ScreenshotCommand::Run(const SimHost& host) {
     }
   }
   engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
+  StartLocalization(LanguageUse::Choose);
   engine::World world;
-  engine::Screen::SetSize(width_, height_);
+  if (auto problem = screen_.Apply(*command_, width_, height_)) {
+    std::fprintf(stderr, "crumblix-sim screenshot: %s\n", problem->c_str());
+    return kExitBadArguments;
+  }
   CreateKeptObjects();
   if (lives_) game::Configure::instance().life = std::min(*lives_, game::Configure::instance().maxLife);
   engine::SceneManager::LoadSceneImmediately(scene_);
   world.StepFrames(frames_);
+  // The consent dialogs are no templates: they are made the way the consent flow shows them.
+  if (ShowConsentDialogSample(popup_)) {
+    world.StepFrames(popupFrames_);
+    popup_.clear();
+  }
   if (!popup_.empty()) {
     game::Board* board = NimboKit::FindActiveComponent<game::Board>();
     if (board && stars_) {
@@ -94,7 +110,9 @@ int ScreenshotCommand::Run(const SimHost& host) {
       board->star = *stars_;
       board->score = std::max(board->score, thresholds[*stars_]);
     }
-    if (!engine::Resources::HasTemplate(popup_)) {
+    if (popup_ == kNativePopupSample) {
+      ShowSampleNativePopup();
+    } else if (!engine::Resources::HasTemplate(popup_)) {
       std::fprintf(stderr, "crumblix-sim screenshot: the scene %s has no popup '%s'\n", scene_.c_str(),
                    popup_.c_str());
       return kExitBadArguments;
@@ -105,7 +123,7 @@ int ScreenshotCommand::Run(const SimHost& host) {
     auto* entry = button ? button->GetComponent<progress::UILevel>() : nullptr;
     if (entry && popup_ == progress::kLevelPopup) {
       entry->LevelClick();
-    } else {
+    } else if (popup_ != kNativePopupSample) {
       auto* opener = engine::GameObject::Create("Screenshot Opener")->AddComponent<popups::PopupOpener>();
       opener->popupPrefab = popup_;
       opener->OpenPopup();
@@ -119,6 +137,12 @@ int ScreenshotCommand::Run(const SimHost& host) {
   if (auto failure = host.saveScreenshot(file, width_, height_)) {
     std::fprintf(stderr, "crumblix-sim screenshot: %s\n", failure->c_str());
     return kExitFailure;
+  }
+  if (!layout_.empty()) {
+    if (!engine::files::WriteFileAtomically(layout_, ScreenLayoutJson().dump(1) + "\n")) {
+      std::fprintf(stderr, "crumblix-sim screenshot: could not write %s\n", layout_.c_str());
+      return kExitFailure;
+    }
   }
   return kExitOk;
 }

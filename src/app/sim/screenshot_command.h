@@ -4,7 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/sim/screen_options.h"
 #include "app/sim/sim_command.h"
+
+namespace CLI {
+class App;
+}
 
 namespace app {
 
@@ -13,7 +18,9 @@ namespace app {
 // the level popup that level's entry); --popup opens a popup of the scene ("LevelPopup",
 // "LifePopup", "WinPopup", "LosePopup", "SettingsPopup") and runs it for more frames, --stars
 // gives the played board that many stars first, and --lives sets the player's lives. Without a
-// --data-dir the scene reads a fresh, empty data folder.
+// --data-dir the scene reads a fresh, empty data folder. --shape (or --safe-area, --dpi,
+// --model, --orientation) simulates a device's screen, and --layout writes the rectangles the
+// screen shows as JSON.
 class ScreenshotCommand : public SimCommand {
  public:
   std::string name() const override { return "screenshot"; }
@@ -32,6 +39,9 @@ class ScreenshotCommand : public SimCommand {
   int popupFrames_ = 60;
   std::optional<int32_t> stars_;
   std::optional<int32_t> lives_;
+  ScreenOptions screen_;
+  std::string layout_;
+  CLI::App* command_ = nullptr;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/exit_codes.h"
 #include "app/sim/play_settings.h"
 #include "app/sim/script_lines.h"
+#include "app/sim/session_consent.h"
 #include "app/sim/session_life.h"
 #include "app/sim/temporary_data_folder.h"
 #include "app/use_services_script.h"
@@ -103,6 +104,11 @@ void SessionCommand::Configure(CLI::App& command) {
       "Override a configuration field (dropTime=0.05) or a remote value (remote.hint_delay=3)");
   command.add_option("--services", services_,
                      "JSON script of the simulated services, one section per service");
+  command
+      .add_option("--consent", consent_,
+                  "How the player answers the consent dialog of the start: accept-all, deny-all, or ask "
+                  "(it waits for the script's taps)")
+      ->capture_default_str();
   command.add_flag("--trace", trace_, "Add the events: taps, swaps, destructions, scores and state changes");
   dataDir_ = command.get_parent()->get_option("--data-dir");
 }
@@ -112,6 +118,11 @@ std::optional<int> SessionCommand::Prepare() {
   if (auto problem = ApplySettings(settings_, game::Configure::instance())) return Refuse(*problem);
   if (services_) {
     if (auto problem = UseServicesScript(*services_)) return Refuse(*problem);
+  }
+  if (auto answer = SessionConsentAnswerFromName(consent_)) {
+    SetSessionConsentAnswer(*answer);
+  } else {
+    return Refuse("--consent must be accept-all, deny-all or ask, not \"" + consent_ + "\"");
   }
   if (!NimboKit::ParseDateTime(now_))
     return Refuse("--now must read like \"2026-01-01 12:00:00\", not \"" + now_ + "\"");

@@ -35,6 +35,7 @@ class SessionCommand : public SimCommand {
   std::string script_ = "-";
   std::vector<std::string> settings_;
   std::optional<std::string> services_;
+  std::string consent_ = "accept-all";
   bool trace_ = false;
   const CLI::Option* dataDir_ = nullptr;
   std::vector<SessionOperation> operations_;

@@ -6,10 +6,13 @@
 
 #include "app/bot/bot_swaps.h"
 #include "app/kept_objects.h"
+#include "app/language_option.h"
 #include "app/play/play_level_scene.h"
 #include "app/scenes.h"
 #include "app/sim/play_script_runner.h"
 #include "app/sim/play_session.h"
+#include "app/sim/session_consent.h"
+#include "app/sim/session_native.h"
 #include "app/sim/session_state.h"
 #include "app/sim/session_tap.h"
 #include "app/splash/splash_to_map.h"
@@ -29,6 +32,7 @@
 #include "game/tutorial/help.h"
 #include "game/tutorial/help_templates.h"
 #include "kit/scene_search.h"
+#include "kit/service_trace.h"
 #include "popups/waiting_for_player.h"
 
 namespace app {
@@ -86,9 +90,11 @@ class SessionLife {
     engine::Screen::SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
     engine::Application::ResetQuitRequest();
     engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
+    StartLocalization(LanguageUse::DeviceOnly);
     RegisterScenes();
     CreateKeptObjects();
     CreateRemoteConfigObjects();
+    NimboKit::SetServiceTraceSink([this](nlohmann::ordered_json entry) { Record(std::move(entry)); });
     StartGameAfterSplash();
     engine::SceneManager::LoadSceneImmediately(kSplashScene);
   }
@@ -98,7 +104,10 @@ class SessionLife {
         engine::OutsideWork::Pending() || !popups::IsWaitingForPlayer())
       return true;
     // The splash goes on by itself (after its loading and the wait for the remote values).
-    if (engine::SceneManager::activeSceneName() == kSplashScene) return true;
+    if (engine::SceneManager::activeSceneName() == kSplashScene) {
+      if (AnswerStartConsentDialog()) return true;
+      if (!ConsentDialogWaits()) return true;
+    }
     game::Board* board = NimboKit::FindActiveComponent<game::Board>();
     if (board && board != attached_) {
       attached_ = board;
@@ -157,6 +166,13 @@ class SessionLife {
         engine::Network::SetScripted(op.online);
         Record({{"event", "network"}, {"online", op.online}});
         return true;
+      case Kind::Native:
+        if (auto refusal = AnswerNativePopup(op.nativeButton)) {
+          Refuse(op, "native", *refusal, {{"button", op.nativeButton}});
+          return true;
+        }
+        Record({{"event", "native"}, {"button", op.nativeButton}});
+        return Settle();
       case Kind::Dump:
         Write("running", false);
         return true;

@@ -22,6 +22,15 @@ double ReadSeconds(const json& object, const char* key) {
   return it->get<double>();
 }
 
+// {"op": "native", "button": 1} or {"op": "native", "dismiss": true}.
+int ReadNativeAnswer(const json& object) {
+  if (object.value("dismiss", false) == true) return -1;
+  auto it = object.find("button");
+  if (it == object.end() || !it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 15)
+    throw std::runtime_error("\"native\" needs \"button\" (0 to 15) or \"dismiss\": true");
+  return it->get<int>();
+}
+
 SessionOperation ParseOperation(const json& object) {
   if (!object.is_object()) throw std::runtime_error("an operation must be a JSON object");
   auto op = object.find("op");
@@ -52,6 +61,9 @@ SessionOperation ParseOperation(const json& object) {
     operation.policy = it == object.end() ? "greedy" : it->is_string() ? it->get<std::string>() : "";
     if (operation.policy != "greedy" && operation.policy != "random")
       throw std::runtime_error("\"policy\" must be greedy or random");
+  } else if (name == "native") {
+    operation.kind = Kind::Native;
+    operation.nativeButton = ReadNativeAnswer(object);
   } else if (name == "dump") {
     operation.kind = Kind::Dump;
   } else if (name == "network") {
@@ -67,7 +79,7 @@ SessionOperation ParseOperation(const json& object) {
       if (what.starts_with("unknown operation"))
         throw std::runtime_error(
             "unknown operation \"" + name +
-            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, autoplay, "
+            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, autoplay, native, "
             "swap, drag, put, booster, tutorial)");
       throw;
     }

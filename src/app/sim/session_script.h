@@ -11,14 +11,15 @@ namespace app {
 
 // One operation of a `crumblix-sim session` script (one JSON object a line).
 struct SessionOperation {
-  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay };
+  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay, Native };
   Kind kind = Kind::Dump;
   int line = 0;
-  PlayOperation play;  // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
-  std::string object;  // Tap: the object's scene path ("MapScene/Levels/Level12") or name
-  double seconds = 0;  // Wait, Away; Restart and Kill: how long the game stays closed
-  bool online = true;  // Network
-  std::string policy;  // Autoplay: "greedy" or "random"
+  PlayOperation play;     // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
+  std::string object;     // Tap: the object's scene path ("MapScene/Levels/Level12") or name
+  double seconds = 0;     // Wait, Away; Restart and Kill: how long the game stays closed
+  bool online = true;     // Network
+  std::string policy;     // Autoplay: "greedy" or "random"
+  int nativeButton = -1;  // Native: the button pressed, -1 to dismiss
 };
 
 // Reads a whole script: blank lines and lines starting with "#" are skipped. On the first bad

@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "app/sim/board_state_json.h"
+#include "app/sim/session_consent.h"
+#include "app/sim/session_language_state.h"
+#include "app/sim/session_native.h"
+#include "app/sim/session_rewards_state.h"
+#include "app/sim/session_shop_state.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
@@ -102,6 +107,14 @@ ordered_json SessionStateJson(const SessionStateHeader& header) {
   state["lives"] = Lives();
   state["map"] = Map();
   state["board"] = Board();
+  state["daily"] = DailyRewardsStateJson();
+  state["wheel"] = LuckySpinStateJson();
+  state["shop"] = ShopStateJson();
+  state["consent"] = SessionConsentJson();
+  state["sound"] = SoundState();
+  state["rateUs"] = RateUsState();
+  state["nativePopups"] = NativePopupsState();
+  state["language"] = LanguageStateJson();
   return state;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/backend_options.h"
 #include "app/exit_codes.h"
+#include "app/language_option.h"
 #include "app/resources_setup.h"
 #include "engine/debug.h"
 #include "engine/files.h"
@@ -20,7 +21,7 @@ std::string RequestedCommand(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument == "--resources" || argument == "--data-dir" || argument == "--backend" ||
-        argument == "--ca-file") {
+        argument == "--ca-file" || argument == "--language") {
       ++i;
     } else if (argument.empty() || argument.front() != '-') {
       return std::string(argument);
@@ -42,6 +43,11 @@ int RunSim(int argc, const char* const* argv, const SimHost& host,
   cli.add_option("--resources", resources, "Folder of the game's resources (found by itself when omitted)");
   cli.add_option("--data-dir", dataDir, "Folder for saved progress and settings");
   cli.add_flag("-v,--verbose", verbose, "Log information and warnings, not only errors");
+  std::string language;
+  cli.add_option(
+      "--language", language,
+      "The device's language, by name or number (English, German, 22, ...); the single-run commands "
+      "also choose it");
   BackendOptions backend;
   AddBackendOptions(cli, backend, /*withOffline=*/true);
 
@@ -50,7 +56,9 @@ int RunSim(int argc, const char* const* argv, const SimHost& host,
     CLI::App* sub = cli.add_subcommand(command->name(), command->description());
     command->Configure(*sub);
     sub->footer(
-        "The common options (--resources, --data-dir, --verbose, --backend, --ca-file, --offline) may be "
+        "The common options (--resources, --data-dir, --verbose, --language, --backend, --ca-file, "
+        "--offline) "
+        "may be "
         "given "
         "here too.");
     sub->callback([&chosen, raw = command.get()] { chosen = raw; });
@@ -75,6 +83,12 @@ int RunSim(int argc, const char* const* argv, const SimHost& host,
   }
   if (!chosen) return kExitBadArguments;
 
+  if (!language.empty()) {
+    if (auto problem = SetLanguageOption(language)) {
+      std::fprintf(stderr, "crumblix-sim: %s\n", problem->c_str());
+      return kExitBadArguments;
+    }
+  }
   engine::Debug::SetMinimumLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
   std::optional<std::filesystem::path> resourcesFolder;
   if (!resources.empty()) resourcesFolder = resources;

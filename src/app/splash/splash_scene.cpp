@@ -7,6 +7,8 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "game/ui/interface_parts.h"
+#include "kit/screen/screen_fitting.h"
+#include "popups/player_texts.h"
 
 namespace app {
 
@@ -69,7 +71,7 @@ void BuildSplashScene() {
   parts.title->bold = true;
   parts.title->color = Color::FromHex(0xfffaf0);
   parts.title->outlineColor = kChocolate;
-  parts.tagline = AddText("Tagline", root, "Sweet match-3 puzzles", 28, {0, kTitleY - 78});
+  parts.tagline = AddText("Tagline", root, popups::PlayerText("txt_tagline").c_str(), 28, {0, kTitleY - 78});
   parts.tagline->bold = true;
   parts.tagline->color = Color::FromHex(0x7a3a16);
 
@@ -80,7 +82,8 @@ void BuildSplashScene() {
   parts.loadingFill->color = Color::FromHex(0xfff1c9);
   parts.loadingFill->cornerRadius = kBarSize.y / 2;
   parts.loadingWidth = kBarSize.x;
-  Text* loading = AddText("Loading Label", root, "Loading…", 22, {0, kBarY - 36});
+  Text* loading =
+      AddText("Loading Label", root, popups::PlayerText("txt_loading").c_str(), 22, {0, kBarY - 36});
   loading->color = Color::FromHex(0x7a3a16, 0.8f);
 
   parts.version = AddText("Version", root, ("v" + engine::Application::version()).c_str(), 18, {0, 0});
@@ -102,7 +105,10 @@ void SplashScene::FitToScreen() {
   if (parts.background)
     parts.background->size = {engine::Canvas::kReferenceWidth * cover,
                               engine::Canvas::kReferenceHeight * cover};
-  if (parts.version) parts.version->transform().localPosition = {0, -visible.y / 2 + 26, 0};
+  // Above the system bar of phones that have one.
+  float bar =
+      NimboKit::screen_fitting::SafeAreaOffsets(NimboKit::screen_fitting::CurrentScreen(), visible, 0).bottom;
+  if (parts.version) parts.version->transform().localPosition = {0, -visible.y / 2 + bar + 26, 0};
 }
 
 void SplashScene::SetLoadingProgress(float progress) {

@@ -2,6 +2,8 @@
 
 #include "app/scenes.h"
 #include "app/splash/splash_scene.h"
+#include "consent/consent_start.h"
+#include "consent/user_consent_controller.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "popups/scene_names.h"
@@ -19,6 +21,10 @@ void StartGameAfterSplash() {
     if (sceneName != kSplashScene) return;
     // Made before the progress store first writes its file: a first launch is told by its absence.
     progress::LevelAutoOpener::instance();
+    NimboUserConsent::StartUserConsent();
+    progress::LevelAutoOpener::mayLeaveSplash = [] {
+      return NimboUserConsent::UserConsentController::IsConsentSet();
+    };
     engine::GameObject::Create("Splash To Map")->AddComponent<SplashToMap>();
   });
 }
@@ -32,6 +38,8 @@ engine::Routine SplashToMap::WaitForLoading() {
     co_await engine::WaitUntil{[splash] { return splash->loadingProgress() >= 1; }};
   }
   co_await engine::WaitForSeconds{kFullBarSeconds};
+  // Nothing that uses personal data runs before consent is set: the game waits behind the dialog.
+  co_await engine::WaitUntil{[] { return NimboUserConsent::UserConsentController::IsConsentSet(); }};
   co_await engine::WaitUntil{[] {
     progress::LevelAutoOpener* opener = progress::LevelAutoOpener::Live();
     return !opener || opener->decided();

@@ -4,17 +4,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/debug.h"
 
 namespace frontend::sdl {
 
-FontCache::FontCache(const std::filesystem::path& preferredFolder) : files_(FindFontFiles(preferredFolder)) {}
+FontCache::FontCache(const std::filesystem::path& preferredFolder)
+    : preferredFolder_(preferredFolder), files_(FindFontFiles(preferredFolder)) {}
 
 FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
+  for (auto& [key, font] : fallbacks_) {
+    if (font) TTF_CloseFont(font);
+  }
+}
+
+TTF_Font* FontCache::Open(const std::filesystem::path& path, int index, int stepPixels, int outlinePixels) {
+  TTF_Font* font = TTF_OpenFontIndex(path.string().c_str(), stepPixels, index);
+  if (!font) {
+    engine::Debug::LogError("Could not open the font " + path.string() + ": " + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
+  return font;
+}
+
+TTF_Font* FontCache::Get(FallbackFace face, bool bold, int stepPixels, int outlinePixels) {
+  auto key = std::make_tuple(face, bold, stepPixels, outlinePixels);
+  if (auto it = fallbacks_.find(key); it != fallbacks_.end()) return it->second;
+  auto fileKey = std::make_pair(face, bold);
+  auto file = fallbackFiles_.find(fileKey);
+  if (file == fallbackFiles_.end()) {
+    file = fallbackFiles_.emplace(fileKey, FindFallbackFace(face, bold, preferredFolder_)).first;
+    if (!file->second)
+      engine::Debug::LogError(std::string("A Noto Sans face for ") +
+                              (face == FallbackFace::Arabic ? "Arabic" : "Japanese, Korean and Chinese") +
+                              " text was not found (install fonts-noto-core and fonts-noto-cjk); those "
+                              "letters are not drawn");
+  }
+  TTF_Font* font =
+      file->second ? Open(file->second->path, file->second->index, stepPixels, outlinePixels) : nullptr;
+  fallbacks_[key] = font;
+  return font;
 }
 
 int FontCache::SizeStep(float pixels) {
@@ -38,13 +73,7 @@ TTF_Font* FontCache::Get(bool bold, int stepPixels, int outlinePixels) {
   auto key = std::make_tuple(bold, stepPixels, outlinePixels);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const auto& path = bold ? files_->bold : files_->regular;
-  TTF_Font* font = TTF_OpenFont(path.string().c_str(), stepPixels);
-  if (!font) {
-    engine::Debug::LogError("Could not open the font " + path.string() + ": " + TTF_GetError());
-  } else {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-  }
+  TTF_Font* font = Open(path, 0, stepPixels, outlinePixels);
   fonts_[key] = font;
   return font;
 }

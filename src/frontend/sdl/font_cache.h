@@ -24,11 +24,19 @@ class FontCache {
   static int SizeStep(float pixels);
   // The font at SizeStep(pixels), or null when the faces are missing (logged once).
   TTF_Font* Get(bool bold, int stepPixels, int outlinePixels);
+  // A fallback face at that size, or null when it is missing (logged once).
+  TTF_Font* Get(FallbackFace face, bool bold, int stepPixels, int outlinePixels);
 
  private:
+  TTF_Font* Open(const std::filesystem::path& path, int index, int stepPixels, int outlinePixels);
+
+  std::filesystem::path preferredFolder_;
   std::optional<FontFiles> files_;
   bool reportedMissing_ = false;
   std::map<std::tuple<bool, int, int>, TTF_Font*> fonts_;
+  // By face, bold, size and outline; a face found missing is kept as null.
+  std::map<std::tuple<FallbackFace, bool, int, int>, TTF_Font*> fallbacks_;
+  std::map<std::pair<FallbackFace, bool>, std::optional<FaceFile>> fallbackFiles_;
 };
 
 }  // namespace frontend::sdl

@@ -16,4 +16,15 @@ struct FontFiles {
 // system font folders. A folder counts only when it holds both faces.
 std::optional<FontFiles> FindFontFiles(const std::filesystem::path& preferredFolder = {});
 
+// The faces a character falls back to when the main face lacks it: Noto Sans Arabic, and Noto
+// Sans CJK in its Japanese, Korean and simplified Chinese forms (one collection file).
+enum class FallbackFace { Arabic, Japanese, Korean, Chinese };
+struct FaceFile {
+  std::filesystem::path path;
+  int index = 0;  // the face's number inside a collection
+};
+// Looked for in the same folders, then in Debian's Noto folders.
+std::optional<FaceFile> FindFallbackFace(FallbackFace face, bool bold,
+                                         const std::filesystem::path& preferredFolder = {});
+
 }  // namespace frontend::sdl

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/debug.h"
 #include "engine/resources.h"
@@ -12,11 +14,24 @@
 namespace frontend::sdl {
 
 namespace {
-constexpr int kChannels = 32;
 
-int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+// A decoded chunk (signed 16-bit, the device's channels) folded to a mono clip.
+engine::SoundClip ToClip(const Mix_Chunk& chunk, int rate, int channels) {
+  size_t frames = chunk.alen / (sizeof(int16_t) * static_cast<size_t>(channels));
+  engine::SoundClip clip{.rate = rate, .samples = std::vector<float>(frames)};
+  for (size_t frame = 0; frame < frames; ++frame) {
+    float sum = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+      int16_t sample = 0;
+      std::memcpy(&sample,
+                  chunk.abuf + (frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)) * 2, 2);
+      sum += static_cast<float>(sample) / 32768.0f;
+    }
+    clip.samples[frame] = sum / static_cast<float>(channels);
+  }
+  return clip;
 }
+
 }  // namespace
 
 std::shared_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -24,17 +39,19 @@ std::shared_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     engine::Debug::LogWarning(std::string("No sound: SDL audio could not start (") + SDL_GetError() + ")");
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     engine::Debug::LogWarning(std::string("No sound: the audio device could not open (") + Mix_GetError() +
                               ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
-  int channels = Mix_AllocateChannels(kChannels);
-  std::shared_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  backend->channels_.assign(static_cast<size_t>(std::max(channels, 0)), Channel{});
-  backend->listenerVolume_ = engine::AudioListener::volume();
+  int rate = 44100, channels = 2;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&rate, &format, &channels);
+  std::shared_ptr<MixerAudioBackend> backend(new MixerAudioBackend(rate, std::max(channels, 1)));
+  backend->mix_.SetListenerVolume(engine::AudioListener::volume());
+  Mix_HookMusic(&MixerAudioBackend::MixInto, backend.get());
   return backend;
 }
 
@@ -43,98 +60,92 @@ std::shared_ptr<engine::AudioBackend> MixerAudioBackend::OpenOrNull() {
   return std::make_shared<engine::NullAudioBackend>();
 }
 
+MixerAudioBackend::MixerAudioBackend(int rate, int channels) : channels_(channels), mix_(rate) {}
+
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [clip, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
-  }
+  Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioBackend::ChunkFor(const std::string& clip) {
-  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
+void MixerAudioBackend::MixInto(void* backend, unsigned char* stream, int bytes) {
+  auto& self = *static_cast<MixerAudioBackend*>(backend);
+  size_t frames = static_cast<size_t>(bytes) / (sizeof(int16_t) * static_cast<size_t>(self.channels_));
+  self.frames_.resize(frames);
+  {
+    std::lock_guard lock(self.mutex_);
+    self.mix_.Render(self.frames_);
+  }
+  for (size_t frame = 0; frame < frames; ++frame) {
+    auto sample = static_cast<int16_t>(std::lround(std::clamp(self.frames_[frame], -1.0f, 1.0f) * 32767.0f));
+    for (int channel = 0; channel < self.channels_; ++channel)
+      std::memcpy(stream + (frame * static_cast<size_t>(self.channels_) + static_cast<size_t>(channel)) * 2,
+                  &sample, 2);
+  }
+}
+
+std::shared_ptr<const engine::SoundClip> MixerAudioBackend::ClipFor(const std::string& clip) {
+  if (auto it = clips_.find(clip); it != clips_.end()) return it->second;
+  std::shared_ptr<const engine::SoundClip> decoded;
   if (auto path = engine::Resources::SoundPath(clip)) {
-    chunk = Mix_LoadWAV(path->string().c_str());
-    if (!chunk)
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path->string().c_str())) {
+      decoded = std::make_shared<const engine::SoundClip>(ToClip(*chunk, mix_.rate(), channels_));
+      Mix_FreeChunk(chunk);
+    } else {
       engine::Debug::LogWarning("The sound " + path->string() + " could not be loaded: " + Mix_GetError());
+    }
   } else {
     engine::Debug::LogWarning("The sound '" + clip + "' was not found");
   }
-  chunks_[clip] = chunk;
-  return chunk;
-}
-
-int MixerAudioBackend::ChannelOf(const engine::AudioSource& source) const {
-  auto it = sourceChannels_.find(source.GetInstanceID());
-  if (it == sourceChannels_.end()) return -1;
-  int channel = it->second;
-  // The channel may have finished and been given to another sound since.
-  bool stillOurs = channel >= 0 && static_cast<size_t>(channel) < channels_.size() &&
-                   channels_[static_cast<size_t>(channel)].owner == source.GetInstanceID();
-  return stillOurs && Mix_Playing(channel) ? channel : -1;
-}
-
-int MixerAudioBackend::MixerVolumeOf(const engine::AudioSource& source) const {
-  int channel = ChannelOf(source);
-  return channel >= 0 ? Mix_Volume(channel, -1) : -1;
-}
-
-int MixerAudioBackend::StartChannel(Mix_Chunk* chunk, bool loop, float volume, bool followsListener,
-                                    int64_t owner) {
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0) return -1;  // every channel busy: the sound is skipped
-  if (static_cast<size_t>(channel) < channels_.size())
-    channels_[static_cast<size_t>(channel)] = {
-        .owner = owner, .volume = volume, .followsListener = followsListener};
-  ApplyVolume(channel);
-  return channel;
-}
-
-void MixerAudioBackend::ApplyVolume(int channel) {
-  if (channel < 0 || static_cast<size_t>(channel) >= channels_.size()) return;
-  const Channel& state = channels_[static_cast<size_t>(channel)];
-  Mix_Volume(channel, MixerVolume(state.volume * (state.followsListener ? listenerVolume_ : 1.0f)));
+  clips_[clip] = decoded;
+  return decoded;
 }
 
 void MixerAudioBackend::Play(const engine::AudioSource& source) {
-  Mix_Chunk* chunk = ChunkFor(source.clip);
-  if (!chunk) return;
-  if (int previous = ChannelOf(source); previous >= 0) Mix_HaltChannel(previous);
-  int channel =
-      StartChannel(chunk, source.loop, source.volume, !source.ignoreListenerVolume, source.GetInstanceID());
-  if (channel >= 0) {
-    sourceChannels_[source.GetInstanceID()] = channel;
-  } else {
-    sourceChannels_.erase(source.GetInstanceID());
-  }
+  auto clip = ClipFor(source.clip);
+  std::lock_guard lock(mutex_);
+  mix_.Stop(source.GetInstanceID());
+  if (clip)
+    mix_.Start(clip, source.volume, source.loop, !source.ignoreListenerVolume, source.GetInstanceID());
 }
 
 void MixerAudioBackend::PlayOneShot(const std::string& clip, float volume) {
-  if (Mix_Chunk* chunk = ChunkFor(clip)) StartChannel(chunk, false, volume, true, 0);
+  auto decoded = ClipFor(clip);
+  if (!decoded) return;
+  std::lock_guard lock(mutex_);
+  mix_.Start(decoded, volume, false, true, 0);
 }
 
 void MixerAudioBackend::Stop(const engine::AudioSource& source) {
-  if (int channel = ChannelOf(source); channel >= 0) Mix_HaltChannel(channel);
-  sourceChannels_.erase(source.GetInstanceID());
+  std::lock_guard lock(mutex_);
+  mix_.Stop(source.GetInstanceID());
 }
 
 void MixerAudioBackend::SetSourceVolume(const engine::AudioSource& source) {
-  int channel = ChannelOf(source);
-  if (channel < 0) return;
-  Channel& state = channels_[static_cast<size_t>(channel)];
-  state.volume = source.volume;
-  state.followsListener = !source.ignoreListenerVolume;
-  ApplyVolume(channel);
+  std::lock_guard lock(mutex_);
+  mix_.SetVolume(source.GetInstanceID(), source.volume, !source.ignoreListenerVolume);
 }
 
 void MixerAudioBackend::SetListenerVolume(float volume) {
-  listenerVolume_ = volume;
-  for (int channel = 0; static_cast<size_t>(channel) < channels_.size(); ++channel) {
-    if (Mix_Playing(channel)) ApplyVolume(channel);
-  }
+  std::lock_guard lock(mutex_);
+  mix_.SetListenerVolume(volume);
+}
+
+bool MixerAudioBackend::IsPlaying(const engine::AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  return mix_.IsPlaying(source.GetInstanceID());
+}
+
+int MixerAudioBackend::MixerVolumeOf(const engine::AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  std::optional<float> gain = mix_.GainOf(source.GetInstanceID());
+  return gain ? static_cast<int>(std::lround(*gain * MIX_MAX_VOLUME)) : -1;
+}
+
+float MixerAudioBackend::OutputPeak() const {
+  std::lock_guard lock(mutex_);
+  return mix_.peak();
 }
 
 }  // namespace frontend::sdl

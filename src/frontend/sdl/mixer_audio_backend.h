@@ -1,20 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
-
-struct Mix_Chunk;
+#include "engine/sound_mix.h"
 
 namespace frontend::sdl {
 
-// Sound through SDL_mixer: one decoded chunk per clip, each source on a mixer channel
-// (looping sources loop there). A channel's volume is its sound's volume times the listener
-// volume, unless its source ignores the listener.
+// Sound through the SDL_mixer device: clips are decoded once by SDL_mixer, and every voice is
+// summed by the engine's SoundMix (with its limiter, so a burst of effects never clips) on the
+// audio thread. A voice's gain is its sound's volume times the listener volume, unless its
+// source ignores the listener.
 class MixerAudioBackend : public engine::AudioBackend {
  public:
   // Opens the audio device; null (and one log line) when there is none.
@@ -29,29 +29,24 @@ class MixerAudioBackend : public engine::AudioBackend {
   void SetSourceVolume(const engine::AudioSource& source) override;
   void SetListenerVolume(float volume) override;
 
-  // The source's sound is still playing on its channel.
-  bool IsPlaying(const engine::AudioSource& source) const { return ChannelOf(source) >= 0; }
-  // The mixer volume (0 to 128) the source's sound plays at; -1 when it does not play.
+  // The source's sound is still playing.
+  bool IsPlaying(const engine::AudioSource& source) const;
+  // The volume (0 to 128, the mixer's scale) the source's sound plays at; -1 when it does not play.
   int MixerVolumeOf(const engine::AudioSource& source) const;
+  // The loudest sample sent to the device so far (never past SoundMix::kCeiling).
+  float OutputPeak() const;
 
  private:
-  MixerAudioBackend() = default;
-  Mix_Chunk* ChunkFor(const std::string& clip);
-  // The channel playing for this source, if it still does.
-  int ChannelOf(const engine::AudioSource& source) const;
-  int StartChannel(Mix_Chunk* chunk, bool loop, float volume, bool followsListener, int64_t owner);
-  void ApplyVolume(int channel);
+  MixerAudioBackend(int rate, int channels);
+  std::shared_ptr<const engine::SoundClip> ClipFor(const std::string& clip);
+  // SDL_mixer's hook: fills the device's buffer from the mix.
+  static void MixInto(void* backend, unsigned char* stream, int bytes);
 
-  struct Channel {
-    int64_t owner = 0;  // source instance id, 0 for one-shots
-    float volume = 1;
-    bool followsListener = true;
-  };
-
-  std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, reported once
-  std::map<int64_t, int> sourceChannels_;     // source instance id -> channel
-  std::vector<Channel> channels_;             // by mixer channel
-  float listenerVolume_ = 1;
+  int channels_;
+  mutable std::mutex mutex_;  // the mix is rendered on the audio thread
+  engine::SoundMix mix_;
+  std::vector<float> frames_;                                              // audio thread only
+  std::map<std::string, std::shared_ptr<const engine::SoundClip>> clips_;  // null: missing, reported once
 };
 
 }  // namespace frontend::sdl

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/camera.h"
+#include "frontend/sdl/cut_outs.h"
 #include "frontend/sdl/world_renderer.h"
 
 namespace frontend::sdl {
@@ -36,6 +37,12 @@ void OffscreenTarget::Draw() {
   if (!ok()) return;
   engine::Screen::SetSize(width_, height_);
   world_->Draw();
+  SDL_RenderPresent(renderer_);
+}
+
+void OffscreenTarget::DrawCutOuts() {
+  if (!ok()) return;
+  sdl::DrawCutOuts(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

@@ -30,6 +30,9 @@ class OffscreenTarget {
 
   // Draws the current world.
   void Draw();
+  // Blacks out what the screen's cut-outs hide (the engine's safe-area insets), as a device
+  // with a notch and system bars would show the picture.
+  void DrawCutOuts();
   // The colour at a pixel, counted from the top left; alpha included.
   engine::Color PixelAt(int x, int y) const;
   // Writes what was drawn as a PNG; an error message on failure.

@@ -11,6 +11,7 @@ std::optional<std::string> SaveScreenshot(const std::filesystem::path& file, int
   OffscreenTarget target(width, height);
   if (!target.ok()) return target.error();
   target.Draw();
+  target.DrawCutOuts();
   return target.SavePng(file);
 }
 

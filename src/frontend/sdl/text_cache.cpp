@@ -3,31 +3,27 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <fmt/format.h>
+
 #include "engine/debug.h"
+#include "frontend/sdl/text_layout.h"
 
 namespace frontend::sdl {
 
 namespace {
 constexpr uint64_t kFramesKeptUnseen = 180;
 
-int WrappedAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left:
-      return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Center:
-      break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+uint32_t Rgba(const std::array<uint8_t, 3>& rgb, uint8_t alpha) {
+  return (uint32_t{rgb[0]} << 24) | (uint32_t{rgb[1]} << 16) | (uint32_t{rgb[2]} << 8) | alpha;
 }
 
-SDL_Surface* Render(TTF_Font* font, const TextCache::Key& key, SDL_Color color, int wrapPixels) {
-  TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color, static_cast<Uint32>(wrapPixels));
-  if (!surface) engine::Debug::LogError(std::string("Could not render text: ") + TTF_GetError());
-  return surface;
+// A character no face has is drawn as nothing; it is a fault of the texts or the fonts.
+void ReportMissing(const TextLayout& layout, const std::string& text) {
+  if (layout.missingGlyphs.empty()) return;
+  engine::Debug::LogError(fmt::format("No font has the character U+{:04X} of the text \"{}\"",
+                                      layout.missingGlyphs.front(), text.substr(0, 60)));
 }
 
 // Scales every pixel's alpha of a 32-bit surface by `alpha`.
@@ -48,23 +44,14 @@ void ScaleAlpha(SDL_Surface* surface, Uint8 alpha) {
 }
 
 // The outline in its colour with the fill laid on it: one surface.
-SDL_Surface* RenderOutlined(FontCache& fonts, const TextCache::Key& key) {
-  TTF_Font* fillFont = fonts.Get(key.bold, key.sizeStep, 0);
-  TTF_Font* outlineFont = fonts.Get(key.bold, key.sizeStep, key.outlinePixels);
-  if (!fillFont || !outlineFont) return nullptr;
-  // Wrapping at the same width plus the outline keeps the lines identical.
-  int outlineWrap = key.wrapPixels > 0 ? key.wrapPixels + 2 * key.outlinePixels : 0;
+SDL_Surface* RenderOutlined(FontCache& fonts, const TextCache::Key& key, const TextLayout& layout) {
+  int o = key.outlinePixels;
   SDL_Surface* outline =
-      Render(outlineFont, key, SDL_Color{key.outline[0], key.outline[1], key.outline[2], 255}, outlineWrap);
+      RenderLayout(fonts, layout, key.bold, key.sizeStep, o,
+                   Rgba({key.outline[0], key.outline[1], key.outline[2]}, 255), o, 0, key.align);
   if (!outline) return nullptr;
   ScaleAlpha(outline, key.outline[3]);
-  if (SDL_Surface* fill =
-          Render(fillFont, key, SDL_Color{key.fill[0], key.fill[1], key.fill[2], 255}, key.wrapPixels)) {
-    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{key.outlinePixels, key.outlinePixels, fill->w, fill->h};
-    SDL_BlitSurface(fill, nullptr, outline, &at);
-    SDL_FreeSurface(fill);
-  }
+  BlendLayout(outline, fonts, layout, key.bold, key.sizeStep, 0, Rgba(key.fill, 255), o, key.align);
   return outline;
 }
 }  // namespace
@@ -84,12 +71,14 @@ const TextCache::Rendered* TextCache::Get(const Key& key) {
   Rendered rendered;
   rendered.lastUsedFrame = frame_;
   SDL_Surface* surface = nullptr;
+  TextLayout layout = LayOutText(fonts_, key.text, key.bold, key.sizeStep, key.wrapPixels);
+  ReportMissing(layout, key.text);
   if (key.outlinePixels > 0) {
-    surface = RenderOutlined(fonts_, key);
+    surface = RenderOutlined(fonts_, key, layout);
     rendered.inset = key.outlinePixels;
     rendered.tinted = false;
-  } else if (TTF_Font* font = fonts_.Get(key.bold, key.sizeStep, 0)) {
-    surface = Render(font, key, SDL_Color{255, 255, 255, 255}, key.wrapPixels);
+  } else {
+    surface = RenderLayout(fonts_, layout, key.bold, key.sizeStep, 0, kWhite, 0, 0, key.align);
   }
   if (surface) {
     rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -102,8 +91,21 @@ const TextCache::Rendered* TextCache::Get(const Key& key) {
   return it->second.texture ? &it->second : nullptr;
 }
 
+std::pair<int, int> TextCache::Measure(const Key& key) {
+  auto it = measured_.find(key);
+  if (it == measured_.end()) {
+    TextLayout layout = LayOutText(fonts_, key.text, key.bold, key.sizeStep, key.wrapPixels);
+    it = measured_.emplace(key, Measured{{layout.width, layout.nominalHeight}, frame_}).first;
+  }
+  it->second.lastUsedFrame = frame_;
+  return it->second.size;
+}
+
 void TextCache::EndFrame() {
   ++frame_;
+  std::erase_if(measured_, [this](const auto& entry) {
+    return frame_ - entry.second.lastUsedFrame > kFramesKeptUnseen;
+  });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsedFrame > kFramesKeptUnseen) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "frontend/sdl/font_cache.h"
 
@@ -46,6 +47,8 @@ class TextCache {
 
   // The rendered text, or null when nothing can be drawn (empty text, no font).
   const Rendered* Get(const Key& key);
+  // The size of the key's laid-out words in pixels, kept while it is asked for.
+  std::pair<int, int> Measure(const Key& key);
   // Ends a frame: drops what has not been drawn for a few seconds.
   void EndFrame();
 
@@ -53,6 +56,11 @@ class TextCache {
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   std::map<Key, Rendered> entries_;
+  struct Measured {
+    std::pair<int, int> size;
+    uint64_t lastUsedFrame = 0;
+  };
+  std::map<Key, Measured> measured_;
   uint64_t frame_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/transform.h"
 #include "frontend/sdl/screen_mapping.h"
+#include "frontend/sdl/text_fit.h"
 
 namespace frontend::sdl {
 
@@ -16,18 +17,6 @@ namespace {
 SDL_FRect FilledPart(const SDL_FRect& rect, engine::FillMethod method, float amount) {
   if (method == engine::FillMethod::Horizontal) return {rect.x, rect.y, rect.w * amount, rect.h};
   return {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount};
-}
-
-TextAlign AlignOf(engine::TextAlignment alignment) {
-  switch (alignment) {
-    case engine::TextAlignment::Left:
-      return TextAlign::Left;
-    case engine::TextAlignment::Right:
-      return TextAlign::Right;
-    case engine::TextAlignment::Center:
-      break;
-  }
-  return TextAlign::Center;
 }
 
 }  // namespace
@@ -81,25 +70,12 @@ void DrawImage(DrawContext& context, const engine::Image& image) {
 void DrawText(DrawContext& context, const engine::Text& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   SDL_FRect rect = CanvasRectToPixels(text.CanvasRect());
-  float pixels = text.fontSize * engine::Screen::CanvasScale() * std::abs(text.transform().lossyScale().y);
-  if (pixels < 2) return;
-  int step = FontCache::SizeStep(pixels);
-  float stretch = pixels / static_cast<float>(step);  // from the opened size to the wanted one
-
-  TextCache::Key key;
-  key.text = text.text;
-  key.bold = text.bold;
-  key.sizeStep = step;
-  int wrap = static_cast<int>(std::floor(rect.w / stretch));
-  key.wrapPixels = wrap >= step ? wrap : 0;
-  key.align = AlignOf(text.alignment);
-  if (text.outlineColor.a > 0) {
-    key.outlinePixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(step) * 0.07f)));
-    SDL_Color fill = ToSdlColor(text.color), outline = ToSdlColor(text.outlineColor);
-    key.fill = {fill.r, fill.g, fill.b};
-    key.outline = {outline.r, outline.g, outline.b, outline.a};
-  }
-  const TextCache::Rendered* rendered = context.texts.Get(key);
+  float stretch = 1, scale = 1;
+  std::optional<TextCache::Key> key = TextKeyOf(
+      text, rect, [&context](const TextCache::Key& asked) { return context.texts.Measure(asked); }, stretch,
+      scale);
+  if (!key) return;
+  const TextCache::Rendered* rendered = context.texts.Get(*key);
   if (!rendered) return;
 
   // Laid out by the fill; an outline grows it on every side.

@@ -11,10 +11,12 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "frontend/sdl/cut_outs.h"
 #include "frontend/sdl/fixed_step_clock.h"
 #include "frontend/sdl/mixer_audio_backend.h"
 #include "frontend/sdl/pointer_events.h"
 #include "frontend/sdl/sdl_session.h"
+#include "frontend/sdl/window_screen.h"
 #include "frontend/sdl/world_renderer.h"
 
 namespace frontend::sdl {
@@ -34,12 +36,9 @@ class WindowLoop {
         clock_(engine::TicksToSeconds(engine::Time::stepTicks()), kMaxStepsPerFrame) {}
 
   void UpdateScreenSize() {
-    int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
-    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
-    engine::Screen::SetSize(pixelsW, pixelsH);
-    pixelsPerPointX_ = pointsW > 0 ? static_cast<float>(pixelsW) / static_cast<float>(pointsW) : 1;
-    pixelsPerPointY_ = pointsH > 0 ? static_cast<float>(pixelsH) / static_cast<float>(pointsH) : 1;
+    PointScale scale = MeasureWindowScreen(window_, renderer_, displayDensity_);
+    pixelsPerPointX_ = scale.x;
+    pixelsPerPointY_ = scale.y;
   }
 
   void Run() {
@@ -63,6 +62,7 @@ class WindowLoop {
       }
       if (!running_) break;
       drawer_.Draw();
+      DrawCutOuts(renderer_);
       SDL_RenderPresent(renderer_);
       WaitForFrameSlot(frameStart, frequency);
     }
@@ -174,6 +174,8 @@ class WindowLoop {
   SDL_Renderer* renderer_;
   WorldRenderer drawer_;
   FixedStepClock clock_;
+  // A simulated device screen set its density before the window opened.
+  bool displayDensity_ = engine::Screen::dpi() == 0;
   float pixelsPerPointX_ = 1;
   float pixelsPerPointY_ = 1;
   bool running_ = true;

@@ -1,4 +1,5 @@
 #include "engine/game_object.h"
+#include "engine/math.h"
 #include "game/board/board.h"
 #include "game/board/item.h"
 #include "game/board/node.h"
@@ -38,8 +39,8 @@ void Item::OnCompleteDestroy() {
   const Configure& configure = Configure::instance();
   int32_t points =
       board->state == GAME_STATE::PRE_WIN_AUTO_PLAYING ? configure.finishedScoreItem : configure.scoreItem;
-  int32_t gained = board->dropTime * points;
-  board->score += gained;
+  int32_t gained = engine::SaturatingMultiply(board->dropTime, points);
+  board->score = engine::SaturatingAdd(board->score, gained);
   board->hooks.ScoreChanged(board->score, gained);
   board->OnScoreChanged();
   if (node->item == this) node->item = nullptr;

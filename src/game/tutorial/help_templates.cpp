@@ -23,6 +23,7 @@
 #include "game/tutorial/help_texts.h"
 #include "game/tutorial/overlay_layout.h"
 #include "game/ui/interface_parts.h"
+#include "localization/localizators.h"
 
 namespace GameHelp {
 
@@ -40,6 +41,14 @@ const std::string kTemplateFolder = "Prefabs/PlayScene/Help/";
 // Canvas units, origin at the centre of the 540 x 960 screen, y up. The mask reaches far past the
 // reference screen so that wider windows are dimmed too.
 constexpr Rect kMaskArea{-1500, -1500, 3000, 3000};
+// A control's words by their localization key, with the English ones for a table that lacks it.
+struct ControlLabel {
+  std::string_view key;
+  std::string_view english;
+};
+constexpr ControlLabel kGoOnControl{"txt_tutorial_got_it", kGoOnLabel};
+constexpr ControlLabel kSkipControl{"txt_tutorial_skip", "Skip"};
+constexpr ControlLabel kNextControl{"txt_tutorial_next", "Next"};
 constexpr Color kDim = Color::FromHex(0x1c0b26, 0.7f);
 constexpr Color kRim = Color::FromHex(0x5b2a0e);
 constexpr Color kFace = Color::FromHex(0xfff1dc);
@@ -167,8 +176,8 @@ void AddMask(Transform& root, HelpPopup& popup, std::optional<Rect> hole) {
   AddMaskPiece(mask, "Right", {right, bottom, allRight - right, hole->height}, popup);
 }
 
-void AddLabel(Transform& parent, const std::string& words, float fontSize, Vector2 size, Color color,
-              Color outline) {
+engine::Text* AddLabel(Transform& parent, const std::string& words, float fontSize, Vector2 size, Color color,
+                       Color outline) {
   auto* text = Placed("Label", parent, {0, 0})->AddComponent<engine::Text>();
   text->text = words;
   text->fontSize = fontSize;
@@ -176,10 +185,11 @@ void AddLabel(Transform& parent, const std::string& words, float fontSize, Vecto
   text->color = color;
   text->outlineColor = outline;
   text->bold = true;
+  return text;
 }
 
 // A button of the panel; one that only skips is drawn muted, the way on in full colour.
-void AddControl(Transform& panel, std::string_view name, std::string_view label, float x, bool muted,
+void AddControl(Transform& panel, std::string_view name, const ControlLabel& label, float x, bool muted,
                 HelpPopup& popup, void (HelpPopup::*down)(), void (HelpPopup::*up)()) {
   Vector2 size = muted || name != kSkipButtonName ? kButtonSize : kGoOnButtonSize;
   GameObject* object = Placed(name, panel, {x, kButtonsY});
@@ -188,14 +198,16 @@ void AddControl(Transform& panel, std::string_view name, std::string_view label,
   picture->size = size;
   if (muted) picture->color = kMutedButton;
   AddPressHandlers(*object, size, popup, down, up);
-  AddLabel(object->transform(), std::string(label), 26, size, Color::FromHex(0xfff8ec),
-           Color::FromHex(0x1f5a18));
+  engine::Text* text = AddLabel(object->transform(), std::string(label.english), 26, size,
+                                Color::FromHex(0xfff8ec), Color::FromHex(0x1f5a18));
+  NimboLocalization::LocalizeText(*text, std::string(label.key));
 }
 
 // The rounded panel with the instruction text and the buttons; it swallows presses like the mask.
 // After a tip that leaves the player to play (`goesOn`), the skip button is the way on and says
 // so; it ends the tutorial all the same.
-void AddPanel(Transform& root, HelpPopup& popup, const std::string& words, float y, bool next, bool goesOn) {
+void AddPanel(Transform& root, HelpPopup& popup, std::string_view overlayName, float y, bool next,
+              bool goesOn) {
   Image* rim = AddImage("Panel", root, kPanelSize, {0, y}, kRim);
   rim->cornerRadius = kPanelCorner;
   AddPressHandlers(*rim->gameObject(), kPanelSize, popup, &HelpPopup::MaskDown, &HelpPopup::MaskUp);
@@ -204,15 +216,16 @@ void AddPanel(Transform& root, HelpPopup& popup, const std::string& words, float
       AddImage("Face", panel, {kPanelSize.x - 2 * kPanelRim, kPanelSize.y - 2 * kPanelRim}, {0, 0}, kFace);
   face->cornerRadius = kPanelCorner - kPanelRim;
   auto* text = Placed("Text", panel, {0, kTextY})->AddComponent<engine::Text>();
-  text->text = words;
+  text->text = TutorialText(overlayName);
   text->fontSize = kFontSize;
   text->size = kTextSize;
   text->color = kInk;
+  NimboLocalization::LocalizeText(*text, TutorialTextKey(overlayName));
   float skipX = next ? -kButtonsApart : 0;
-  AddControl(panel, kSkipButtonName, goesOn ? kGoOnLabel : "Skip", skipX, !goesOn, popup,
+  AddControl(panel, kSkipButtonName, goesOn ? kGoOnControl : kSkipControl, skipX, !goesOn, popup,
              &HelpPopup::SkipButtonDown, &HelpPopup::SkipButtonUp);
   if (next)
-    AddControl(panel, kNextButtonName, "Next", kButtonsApart, false, popup, &HelpPopup::NextButtonDown,
+    AddControl(panel, kNextButtonName, kNextControl, kButtonsApart, false, popup, &HelpPopup::NextButtonDown,
                &HelpPopup::NextButtonUp);
 }
 
@@ -330,8 +343,7 @@ GameObject* BuildOverlay(const OverlayLayout& layout, Transform* parent) {
   Focus focus = FocusOf(layout, name, SceneBoard());
   AddMask(root->transform(), *popup, focus.hole);
   bool goesOn = layout.focus == OverlayFocus::Board || layout.focus == OverlayFocus::Panel;
-  AddPanel(root->transform(), *popup, TutorialText(objectName), PanelY(layout, name, focus), layout.next,
-           goesOn);
+  AddPanel(root->transform(), *popup, objectName, PanelY(layout, name, focus), layout.next, goesOn);
   if (focus.arrowTip) {
     popup->arrow = AddArrow(root->transform(), "Arrow", *focus.arrowTip, focus.arrowUp);
     if (layout.secondArrow) {

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/debug.h"
 #include "engine/outside_json.h"
 #include "engine/resources.h"
+#include "localization/language_controller.h"
+#include "localization/localization_controller.h"
 
 namespace GameHelp {
 
@@ -32,7 +35,21 @@ std::string TutorialTextIn(const std::string* fileText, std::string_view overlay
   return it->get<std::string>();
 }
 
+std::string TutorialTextKey(std::string_view overlayName) {
+  std::string key = "txt_tutorial_";
+  for (char c : overlayName)
+    key.push_back(c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return key;
+}
+
 std::string TutorialText(std::string_view overlayName) {
+  using NimboLocalization::LanguageController;
+  using NimboLocalization::LocalizationController;
+  std::string key = TutorialTextKey(overlayName);
+  NimboLocalization::SystemLanguage selected = LanguageController::languageSelected();
+  if (LocalizationController::IsExist(key, selected) ||
+      LocalizationController::IsExist(key, LanguageController::languageDefault()))
+    return LocalizationController::GetLocalizedString(key, selected);
   std::optional<std::string> file = engine::Resources::LoadText(kTutorialTexts);
   return TutorialTextIn(file ? &*file : nullptr, overlayName);
 }

@@ -10,7 +10,11 @@ namespace GameHelp {
 
 inline constexpr std::string_view kTutorialTexts = "Tutorial/texts";
 
-// The text of the overlay, or an empty text (logged) when the file or the key is missing or bad.
+// The localization key of an overlay's text ("Level 10 Begin Step 1" ->
+// "txt_tutorial_level_10_begin_step_1").
+std::string TutorialTextKey(std::string_view overlayName);
+// The text of the overlay in the player's language; the file's text when the string table lacks
+// the key; an empty text (logged) when both lack it.
 std::string TutorialText(std::string_view overlayName);
 // The same lookup in a given file content (none: the file is missing).
 std::string TutorialTextIn(const std::string* fileText, std::string_view overlayName);

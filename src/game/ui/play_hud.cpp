@@ -8,6 +8,7 @@
 #include "game/ui/interface_parts.h"
 #include "game/ui/ui_target.h"
 #include "game/ui/ui_top.h"
+#include "localization/localizators.h"
 
 namespace game {
 
@@ -60,7 +61,8 @@ UITop* BuildTopBar(Transform& canvas, Board& board) {
   top->levelText = AddText("Level", bar, "", 24, {0, 44}, {240, 34});
   top->scoreText = AddText("Score", bar, "0", 34, {0, 8}, {240, 44});
   top->scoreText->bold = true;
-  AddText("Moves Label", bar, "Moves", 18, {196, 34}, {120, 26});
+  NimboLocalization::LocalizeText(*AddText("Moves Label", bar, "Moves", 18, {196, 34}, {120, 26}),
+                                  "txt_moves");
   top->movesText = AddText("Moves", bar, "0", 44, {196, -4}, {120, 56});
   top->movesText->bold = true;
   AddImage("Progress Track", bar, "Pictures/UI/ProgressTrack", kBarSize, {0, -36});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/math.h"
 #include "engine/time.h"
 #include "game/board/board.h"
 #include "game/board/board_templates.h"
@@ -37,7 +38,7 @@ void UITop::Start() {
   if (levelText) levelText->text = FormatFirstArgument(pattern, std::to_string(level.level));
   if (scoreText) scoreText->text = "0";
   duration = configure.scoreCountTime;
-  moves = level.moves + (configure.beginFiveMoves ? configure.plusMoves : 0);
+  moves = engine::SaturatingAdd(level.moves, configure.beginFiveMoves ? configure.plusMoves : 0);
   ShowMoves();
   star1 = level.score1Star;
   star2 = level.score2Star;
@@ -77,7 +78,7 @@ engine::Routine UITop::StartUpdateScore(int32_t target) {
     if (elapsed >= duration) break;
     double share = std::clamp(elapsed / duration, 0.0f, 1.0f);
     if (scoreText) {
-      auto shown = static_cast<int64_t>(std::floor(start + (target - start) * share));
+      auto shown = static_cast<int64_t>(std::floor(start + (static_cast<double>(target) - start) * share));
       scoreText->text = std::to_string(shown);
     }
     co_await engine::NextFrame{};
@@ -98,7 +99,7 @@ void UITop::PlayMovesRing() {
 
 void UITop::DecreaseMoves(bool effect) {
   if (effect) PlayMovesRing();
-  if (moves - 1 >= 0) {
+  if (moves > 0) {
     moves -= 1;
     ShowMoves();
   }

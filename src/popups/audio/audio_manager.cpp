@@ -10,6 +10,9 @@ void AudioManager::AwakeSingleton() {
     efxSource = gameObject()->GetComponent<engine::AudioSource>();
     if (!efxSource) efxSource = gameObject()->AddComponent<engine::AudioSource>();
   }
+  // The listener starts as the stored switch left it, so a run begun with the sound off is
+  // as quiet as the run that switched it off.
+  engine::AudioListener::SetVolume(IsSoundOn() ? 1.0f : 0.0f);
 }
 
 void AudioManager::PlaySingleSound(const std::string& clip) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/player_prefs.h"
 #include "engine/time.h"
 #include "popups/audio/audio_switches.h"
 
@@ -20,8 +19,9 @@ void BackgroundMusic::AwakeSingleton() {
   }
   m_audioSource->loop = true;
   m_audioSource->ignoreListenerVolume = true;  // the sound switch never silences the music
-  // The stored switch taken as a number: 1 is full volume, 0 silence.
-  m_audioSource->SetVolume(static_cast<float>(engine::PlayerPrefs::GetInt(kMusicOnKey)));
+  // On only for a stored 1, as the music switch reads it: any other stored number would
+  // otherwise play at that raw volume while the switch shows the music off.
+  m_audioSource->SetVolume(IsMusicOn() ? 1.0f : 0.0f);
 }
 
 void BackgroundMusic::PlayTrack(const std::string& clip) {

@@ -125,6 +125,12 @@ void LevelAutoOpener::OnSceneLoaded(const std::string& name) {
 
 engine::Routine LevelAutoOpener::LoadMapNextFrame() {
   co_await engine::NextFrame{};
+  if (std::function<bool()> mayLeave = mayLeaveSplash; mayLeave && !mayLeave()) {
+    // The player answers what holds the splash (the consent dialog) without the cover over it.
+    LiftCover();
+    engine::WaitUntil leaving{mayLeave};
+    co_await leaving;
+  }
   LoadGame(popups::kMapScene, kMapWaitSeconds);
 }
 

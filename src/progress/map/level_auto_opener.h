@@ -6,6 +6,7 @@
 // until the map scene has led there).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ class LevelAutoOpener : public SingletonMono<LevelAutoOpener> {
   static constexpr float kMapWaitSeconds = 1;
   static constexpr float kPlayWaitSeconds = 0.1f;
   static constexpr float kFadeSeconds = 0.01f;
+  // What must hold before the opener leaves the splash (consent, set by the start-up); unset,
+  // nothing is waited for.
+  static inline std::function<bool()> mayLeaveSplash;
 
   bool _isAutoOpen = false;
   bool _isFirstLaunch = false;

@@ -2,17 +2,18 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/render.h"
 
 namespace progress {
 
+// Every frame: a resized window or a newly reported safe area moves the edges.
 void MapHudLayout::Update() {
-  if (engine::Screen::width() != fittedWidth_ || engine::Screen::height() != fittedHeight_) Fit();
+  Fit();
 }
 
 void MapHudLayout::Fit() {
-  fittedWidth_ = engine::Screen::width();
-  fittedHeight_ = engine::Screen::height();
-  float half = static_cast<float>(engine::Screen::height()) / engine::Screen::CanvasScale() / 2;
+  engine::UIElement* area = safeArea.get();
+  float half = area ? area->size.y / 2 : engine::Screen::CanvasSize().y / 2;
   if (engine::GameObject* object = top.get()) object->transform().localPosition.y = half;
   if (engine::GameObject* object = bottom.get()) object->transform().localPosition.y = -half;
 }

@@ -18,6 +18,7 @@
 #include "popups/ui_booster_popup.h"
 #include "progress/map/life_popup.h"
 #include "progress/map/map_pictures.h"
+#include "progress/map/map_settings_popup.h"
 #include "progress/map/ui_level_popup.h"
 
 namespace progress {
@@ -180,6 +181,8 @@ void RegisterMapPopupTemplates() {
   popups::RegisterBoosterPopupTemplates();
   engine::Resources::RegisterTemplate(kLevelPopup, [](Transform* parent) { return BuildLevelPopup(parent); });
   engine::Resources::RegisterTemplate(kLifePopup, [](Transform* parent) { return BuildLifePopup(parent); });
+  engine::Resources::RegisterTemplate(kMapSettingsPopup,
+                                      [](Transform* parent) { return BuildMapSettingsPopup(parent); });
 }
 
 }  // namespace progress

@@ -9,6 +9,7 @@ namespace progress {
 
 inline constexpr const char* kLevelPopup = "LevelPopup";
 inline constexpr const char* kLifePopup = "LifePopup";
+inline constexpr const char* kShopPopupMap = "ShopPopupMap";
 
 // The level popup: its panel, texts, stars, cake, booster slots ("Booster1" ... "Booster3"),
 // "PlayButton" and "CloseButton", run by UILevelPopup.

@@ -8,6 +8,8 @@
 #include "game/tutorial/help.h"
 #include "game/tutorial/help_templates.h"
 #include "game/ui/interface_parts.h"
+#include "kit/screen/safe_area_panel.h"
+#include "localization/localizators.h"
 #include "popups/audio/background_music.h"
 #include "popups/player_texts.h"
 #include "popups/popup_opener.h"
@@ -19,8 +21,11 @@
 #include "progress/map/map_popups.h"
 #include "progress/map/map_scene.h"
 #include "progress/map/map_scroll_view.h"
+#include "progress/map/map_settings_popup.h"
 #include "progress/map/ui_level.h"
 #include "progress/map/ui_scroll_content.h"
+#include "progress/rewards/do_scale_rewards_button.h"
+#include "progress/rewards/rewards_popups.h"
 
 namespace progress {
 
@@ -40,7 +45,8 @@ constexpr Color kBarFace = Color::FromHex(0x7a2f4f, 0.88f);
 constexpr float kTopBarY = -54;  // below the top of the screen
 constexpr float kSideButtonsY = -160;
 constexpr float kSideButtonStep = 104;
-constexpr float kSideButtonX = 222;
+// Keeps the side buttons' 110-unit labels, pulsing included, on the narrowest (540-unit) screen.
+constexpr float kSideButtonX = 206;
 constexpr float kFoundTargetY = 78;  // above the bottom of the screen
 
 Text* AddText(const char* name, Transform& parent, const std::string& words, float fontSize, Vector2 position,
@@ -150,12 +156,14 @@ void AddSideButton(const char* name, Transform& parent, const char* picture, con
   engine::Button* button = popups::AddPictureButton(name, parent, picture, {78, 78}, at, std::move(onClick));
   Text* text = AddText("Label", button->transform(), popups::PlayerText(label), 20, {0, -42}, {110, 28});
   text->outlineColor = kChocolate;
+  NimboLocalization::LocalizeText(*text, label);
 }
 
 void BuildSideButtons(MapScene& map, Transform& top) {
   float y = kSideButtonsY;
   AddSideButton("DailyRewardsButton", top, map_pictures::kGift, "txt_daily", {-kSideButtonX, y},
                 [m = &map] { m->DailyRewardsButtonClick(); });
+  top.Find("DailyRewardsButton")->gameObject()->AddComponent<DoScaleRewardsButton>();
   AddSideButton("LuckySpinButton", top, map_pictures::kWheel, "txt_spin",
                 {-kSideButtonX, y - kSideButtonStep}, [m = &map] { m->LuckySpinButtonClick(); });
   AddSideButton("PackageButton", top, map_pictures::kPackage, "txt_offer", {kSideButtonX, y},
@@ -171,6 +179,7 @@ void BuildFoundTarget(MapScene& map, Transform& bottom) {
   if (Text* label = popups::LabelOf(*button)) {
     label->transform().localPosition.x = 22;
     label->size = {160, 45};
+    NimboLocalization::LocalizeText(*label, "txt_my_level");
   }
   popups::AddPicture("Arrow", button->transform(), map_pictures::kMyLevel, {44, 44}, {-78, 2});
   map.foundTarget = button->gameObject();
@@ -186,6 +195,7 @@ popups::PopupOpener* AddOpener(GameObject& holder, const char* popupPrefab) {
 
 void BuildMapScene() {
   RegisterMapPopupTemplates();
+  RegisterRewardsPopupTemplates();
   GameHelp::RegisterHelpTemplates();
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -199,16 +209,24 @@ void BuildMapScene() {
   auto* map = mapObject->AddComponent<MapScene>();
   map->levelPopup = AddOpener(*mapObject, kLevelPopup);
   map->lifePopup = AddOpener(*mapObject, kLifePopup);
+  map->mapSettingsPopup = AddOpener(*mapObject, kMapSettingsPopup);
+  // The coin button and the offer button both open the shop (its template is the shop's own).
+  map->shopPopup = AddOpener(*mapObject, kShopPopupMap);
+  map->packagePopup = map->shopPopup;
+  map->dailyRewardsPopup = AddOpener(*mapObject, kDailyRewardsPopup);
+  map->luckySpinPopup = AddOpener(*mapObject, kLuckySpinPopup);
   BuildContent(*map, mapObject->transform());
 
-  GameObject* top = GameObject::Create("Top", &canvas);
-  GameObject* bottom = GameObject::Create("Bottom", &canvas);
+  GameObject* safeArea = NimboKit::AddSafeAreaPanel(canvas);
+  GameObject* top = GameObject::Create("Top", &safeArea->transform());
+  GameObject* bottom = GameObject::Create("Bottom", &safeArea->transform());
   BuildTopBar(*map, top->transform());
   BuildSideButtons(*map, top->transform());
   BuildFoundTarget(*map, bottom->transform());
   auto* layout = canvasObject->AddComponent<MapHudLayout>();
   layout->top = top;
   layout->bottom = bottom;
+  layout->safeArea = safeArea->GetComponent<engine::UIElement>();
   layout->Fit();
 
   // The map's tutorial lies over the popups it points into.

@@ -21,6 +21,7 @@
 #include "progress/lives/life.h"
 #include "progress/lives/lives.h"
 #include "progress/map/map_scene.h"
+#include "progress/map/objectives_text.h"
 
 namespace progress {
 
@@ -103,7 +104,7 @@ void UILevelPopup::Start() {
   Show(star3.get(), stars > 2);
   if (engine::Image* picture = cake.get())
     picture->sprite = game::UITop::CakePicture(loader.cake >= 1 ? loader.cake : 1, 4);
-  if (engine::Text* text = targetText.get()) text->text = loader.targetText;
+  if (engine::Text* text = targetText.get()) text->text = ObjectivesText(loader);
   for (int32_t slot = 1; slot <= 3; ++slot) {
     Slot parts = SlotOf(slot);
     *parts.available = loader.level >= parts.unlockLevel;

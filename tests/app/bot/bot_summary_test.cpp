@@ -30,6 +30,46 @@ TEST(BotSummary, PercentilesTakeTheNearestRank) {
   }
 }
 
+// The state hash stands for how the games went: the same games in any order of arrival (the
+// workers finish in any order) and however many frames ran give one hash; any figure of any
+// game changed gives another.
+TEST(BotSummary, TheStateHashFollowsTheGamesNotTheirArrivalOrFramesRun) {
+  std::vector<BotGameResult> games(3);
+  for (int32_t i = 0; i < 3; ++i) {
+    games[static_cast<size_t>(i)].game = i;
+    games[static_cast<size_t>(i)].score = 100 * i;
+    games[static_cast<size_t>(i)].frames = 600 + i;
+  }
+  auto hash = [](const std::vector<BotGameResult>& played) {
+    return Summarize(1, "", {}, played, 0).stateHash;
+  };
+  uint64_t recorded = hash(games);
+  std::vector<BotGameResult> reordered = {games[2], games[0], games[1]};
+  EXPECT_EQ(hash(reordered), recorded);
+  std::vector<BotGameResult> moreSteps = games;
+  moreSteps[1].steps = 9999;
+  EXPECT_EQ(hash(moreSteps), recorded);
+  const struct {
+    const char* name;
+    void (*change)(BotGameResult&);
+  } changes[] = {
+      {"score", [](BotGameResult& g) { g.score += 1; }},
+      {"stars", [](BotGameResult& g) { g.stars = 2; }},
+      {"outcome", [](BotGameResult& g) { g.outcome = BotOutcome::Won; }},
+      {"moves made", [](BotGameResult& g) { g.movesMade += 1; }},
+      {"moves left", [](BotGameResult& g) { g.movesLeft += 1; }},
+      {"objective progress", [](BotGameResult& g) { g.objectiveProgress = 0.5f; }},
+      {"frames simulated", [](BotGameResult& g) { g.frames += 1; }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    std::vector<BotGameResult> changed = games;
+    c.change(changed[1]);
+    EXPECT_NE(hash(changed), recorded);
+  }
+  EXPECT_EQ(StateHashText(0x1234), "0000000000001234");
+}
+
 TEST(BotSummary, WinsAndLossesAreCountedApart) {
   auto game = [](BotOutcome outcome, int32_t stars, int32_t movesLeft, float progress) {
     BotGameResult result;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -105,6 +106,27 @@ TEST_F(TopBarTest, MovesNeverShowBelowZeroAndTheRingPlaysWhenAsked) {
   EXPECT_EQ(ring->gameObject()->GetComponent<engine::ParticleEffect>()->effect, "Effects/Moves Ring");
   top.Set5Moves();
   EXPECT_EQ(top.movesText->text, "5");
+}
+
+// Moves from a file and the score per piece from the settings may sit at the top of the 32-bit
+// range: the five-moves start booster, the bar's count and the score hold there instead of
+// wrapping negative.
+TEST_F(TopBarTest, MovesAndScoreAtTheTopOfTheRangeStayThere) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  Configure::instance().beginFiveMoves = true;
+  TheGameData().SaveBeginFiveMoves(1);
+  BoardLevel setup{kTwoMoves};
+  setup.moves = kMost;
+  Board& board = StartTurnBoard(setup);
+  EXPECT_EQ(board.moveLeft, kMost);
+  EXPECT_EQ(hud_.top->movesText->text, std::to_string(kMost));
+
+  Configure::instance().scoreItem = kMost;
+  QueueSwap(board, 1, 2, SWAP_DIRECTION::RIGHT);
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(board.score, kMost);
+  Finish(*hud_.top);
+  EXPECT_EQ(hud_.top->scoreText->text, std::to_string(kMost));
 }
 
 TEST_F(TopBarTest, TheObjectiveBarHidesEmptySlotsShowsScoresAndTicksCompletedOnes) {

@@ -82,6 +82,14 @@ TEST_F(AudioManagerTest, EachCuePlaysItsClipAndThrottledOnesStaySilentForTheDela
   }
 }
 
+TEST_F(AudioManagerTest, FiveCrushesInOneFramePlayOnceAndASixthALittleLaterPlaysAgain) {
+  for (int match = 0; match < 5; ++match) audio().CookieCrushAudio();
+  EXPECT_EQ(TimesPlayed(audio().cookieCrush), 1u);
+  Seconds(0.35f);
+  audio().CookieCrushAudio();
+  EXPECT_EQ(TimesPlayed(audio().cookieCrush), 2u);
+}
+
 TEST_F(AudioManagerTest, ClipFieldNamesPlayTheirClipUnthrottled) {
   for (auto [name, clip] : audio().ClipFields()) {
     SCOPED_TRACE(std::string(name));

@@ -51,6 +51,15 @@ TEST_F(AudioSwitchButtonsTest, TheMusicSwitchSilencesTheMusicAndStoresItself) {
   EXPECT_TRUE(IsMusicOn());
 }
 
+TEST_F(AudioSwitchButtonsTest, TheMusicSwitchWorksWithoutAMusicPlayer) {
+  auto* button = MakeButton<MusicButton>();
+  ASSERT_EQ(engine::GameObject::Find("BackgroundMusic"), nullptr);
+  button->Toggle();
+  EXPECT_FALSE(IsMusicOn());
+  button->Toggle();
+  EXPECT_TRUE(IsMusicOn());
+}
+
 TEST_F(AudioSwitchButtonsTest, TheSoundSwitchMutesTheListenerAndTheEffectsButNotTheMusic) {
   music().PlayTrack(kPlayMusic);
   auto* button = MakeButton<SoundButton>();

@@ -81,5 +81,22 @@ TEST_F(BackgroundMusicTest, BothSwitchesSurviveARestart) {
   EXPECT_EQ(TimesPlayed(audio().swap), 1u);
 }
 
+// The music is on only for a stored 1; any other stored number leaves it silent, as the music
+// switch then shows it off (it was played at that raw number taken as a volume).
+TEST_F(BackgroundMusicTest, OnlyAStored1PlaysTheMusicAndTheSwitchAgrees) {
+  struct Case {
+    int stored;
+    float volume;
+  };
+  for (Case each : {Case{1, 1}, Case{0, 0}, Case{2, 0}, Case{-1, 0}, Case{100, 0}}) {
+    SCOPED_TRACE(each.stored);
+    engine::PlayerPrefs::SetInt(kMusicOnKey, each.stored);
+    Restart();
+    music().PlayTrack(kPlayMusic);
+    EXPECT_EQ(Volume(), each.volume);
+    EXPECT_EQ(IsMusicOn(), each.volume == 1);
+  }
+}
+
 }  // namespace
 }  // namespace popups
