@@ -24,6 +24,9 @@ class WindowScreen : public RenderTest {
 };
 
 TEST_F(WindowScreen, ResizingTheWindowResizesTheScreen) {
+  // A software window surface: a hardware one would load the system's GL libraries, which keep
+  // allocations the leak checker reports.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("resize", 0, 0, 540, 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(window_) << SDL_GetError();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

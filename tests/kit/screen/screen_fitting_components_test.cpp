@@ -182,10 +182,10 @@ TEST_F(ScreenFittingComponents, NarrowScreensWidenEachCameraOnce) {
   auto* ignored = GameObject::Create("Ignored Camera")->AddComponent<engine::Camera>();
   ignored->gameObject()->AddComponent<NimboKit::ScreenScalerIgnore>();
   auto* scaler = GameObject::Create("ScreenScaler")->AddComponent<NimboKit::ScreenScaler>();
-  auto* second = GameObject::Create("ScreenScaler 2")->AddComponent<NimboKit::ScreenScaler>();
+  GameObject::Create("ScreenScaler 2")->AddComponent<NimboKit::ScreenScaler>();
   world_.Step();
   EXPECT_EQ(NimboKit::ScreenScaler::instance(), scaler);
-  EXPECT_TRUE(second->gameObject()->isDestroyed()) << "one per run";
+  EXPECT_EQ(GameObject::Find("ScreenScaler 2"), nullptr) << "one per run";
   EXPECT_FLOAT_EQ(camera->orthographicSize, 6.25f);
   EXPECT_FLOAT_EQ(ignored->orthographicSize, 5);
   scaler->ScaleAll();
