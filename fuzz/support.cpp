@@ -33,7 +33,8 @@ void Setup() {
   done = true;
   engine::Debug::SetSink([](engine::LogLevel, std::string_view line) {
     if (line.size() <= kLongestLogLine) return;
-    std::fprintf(stderr, "fuzz: a log line of %zu bytes begins: %.300s\n", line.size(), std::string(line).c_str());
+    std::fprintf(stderr, "fuzz: a log line of %zu bytes begins: %.300s\n", line.size(),
+                 std::string(line).c_str());
     Require(false, "a log line longer than 8 kB (an outside value printed whole?)");
   });
   if (auto problem = app::UseResources(std::nullopt, nullptr)) {

@@ -2,6 +2,21 @@
 
 namespace engine {
 
+namespace {
+
+// The library's message quotes the token it stopped in ("last read: '...'"), which for an
+// unclosed text or comment is the rest of the input: only its start is kept, cut between
+// characters so the message stays valid UTF-8.
+std::string ShortParseMessage(std::string_view message) {
+  constexpr size_t kLongest = 160;
+  if (message.size() <= kLongest) return std::string(message);
+  size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xc0) == 0x80) --cut;
+  return std::string(message.substr(0, cut)) + "...";
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::string* error,
                                                OutsideJsonLimits limits) {
   if (text.size() > limits.maxBytes) {
@@ -15,7 +30,7 @@ std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::strin
   nlohmann::json::parser_callback_t guard = [&](int depth, nlohmann::json::parse_event_t event,
                                                 nlohmann::json&) {
     if (depth >= limits.maxDepth && (event == nlohmann::json::parse_event_t::object_start ||
-                                    event == nlohmann::json::parse_event_t::array_start)) {
+                                     event == nlohmann::json::parse_event_t::array_start)) {
       tooDeep = true;
       throw std::runtime_error("too deep");
     }
@@ -25,7 +40,7 @@ std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, std::strin
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), guard, true, limits.allowComments);
     return value;
   } catch (const nlohmann::json::parse_error& parseError) {
-    if (error) *error = std::string("not valid JSON (") + parseError.what() + ")";
+    if (error) *error = "not valid JSON (" + ShortParseMessage(parseError.what()) + ")";
   } catch (const std::exception&) {
     if (error)
       *error = tooDeep ? "nested deeper than " + std::to_string(limits.maxDepth) + " levels"

@@ -13,14 +13,14 @@ namespace popups {
 
 namespace {
 
-constexpr engine::Vector2 kPanel{560, 330};
+constexpr engine::Vector2 kPanel{500, 320};
 
 void Show(engine::Transform& canvas) {
   engine::GameObject* root = PopupRoot(SaveLostNotice::kPopupName, &canvas, kPanel);
   auto* popup = root->AddComponent<Popup>();
   AddLabel("Title", root->transform(), PlayerText("txt_save_failed_title"), 40, {0, 110})->bold = true;
-  AddLabel("Message", root->transform(), PlayerText("txt_save_failed"), 26, {0, 40});
-  AddLabel("Hint", root->transform(), PlayerText("txt_save_failed_hint"), 26, {0, 0});
+  AddLabel("Message", root->transform(), PlayerText("txt_save_failed"), 21, {0, 36});
+  AddLabel("Hint", root->transform(), PlayerText("txt_save_failed_hint"), 21, {0, 2});
   AddButton("SaveLostCloseButton", root->transform(), PlayerText("txt_close"), {0, -100}, [popup] {
     popup->ButtonClickAudio();
     popup->Close();

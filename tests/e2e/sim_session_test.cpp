@@ -81,6 +81,26 @@ TEST(SimSession, ALostSaveHasItsOwnExitStatus) {
   EXPECT_NE(play.err.find("could not be saved"), std::string::npos) << play.err;
 }
 
+// The player is told too: the map opens with the notice, which the player closes.
+TEST(SimSession, ALostSaveIsToldToThePlayerOnTheMap) {
+  ScratchFolder scratch("sim-lost-save-notice");
+  { std::ofstream(scratch / "file") << "x"; }
+  std::vector<std::string> script = {R"({"op":"dump"})", R"({"op":"tap","object":"SaveLostCloseButton"})",
+                                     R"({"op":"dump"})"};
+  {
+    std::ofstream out(scratch / "notice.jsonl");
+    for (const auto& line : script) out << line << '\n';
+  }
+  ProgramResult run = RunProgram(
+      kSim, {"session", "--data-dir", scratch / "file/data", "--script", scratch / "notice.jsonl"});
+  EXPECT_EQ(run.exitCode, 4) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_GE(states.size(), 2u) << run.out;
+  EXPECT_EQ(states[0]["scene"], "MapScene");
+  EXPECT_EQ(states[0]["popups"], json::array({"SaveLostPopup(Clone)"}));
+  EXPECT_EQ(states[1]["popups"], json::array());
+}
+
 // A new player plays the first three levels from the map, their tutorials included, and wins
 // each: the win popup's button leads back to the map, which opens the next level's popup.
 TEST(SimSession, ANewPlayerWinsTheFirstThreeLevelsInARow) {

@@ -6,6 +6,12 @@
 
 namespace {
 
+std::string TwoByteLetters(int count) {
+  std::string letters;
+  for (int i = 0; i < count; ++i) letters += "\xc3\xa9";
+  return letters;
+}
+
 TEST(OutsideJsonTest, BoundsDepthAndSizeAndNeverQuotesABadValueWhole) {
   struct Case {
     const char* name;
@@ -19,6 +25,11 @@ TEST(OutsideJsonTest, BoundsDepthAndSizeAndNeverQuotesABadValueWhole) {
       {"50,000 levels", std::string(50000, '[') + std::string(50000, ']'), false, "nested deeper"},
       {"too large", std::string(4 * 1024 * 1024 + 1, ' '), false, "larger than"},
       {"not JSON", "{", false, "not valid JSON"},
+      // The parser's message quotes the token it stopped in: here the whole rest of the text.
+      {"an unclosed text", "{\"key\": \"" + std::string(100000, 'a'), false, "not valid JSON"},
+      // Cut somewhere in a run of two-byte letters, once at each byte of a letter.
+      {"an unclosed text of two-byte letters", "[\"" + TwoByteLetters(5000), false, "not valid JSON"},
+      {"the same one byte later", "[\"x" + TwoByteLetters(5000), false, "not valid JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -26,6 +37,7 @@ TEST(OutsideJsonTest, BoundsDepthAndSizeAndNeverQuotesABadValueWhole) {
     EXPECT_EQ(engine::ParseOutsideJson(c.text, &error).has_value(), c.parses) << error.substr(0, 200);
     EXPECT_NE(error.find(c.says), std::string::npos) << error.substr(0, 200);
     EXPECT_LT(error.size(), 300u);
+    EXPECT_NO_THROW(nlohmann::json(error).dump()) << "the message is valid UTF-8";
   }
   nlohmann::json big = nlohmann::json::array();
   for (int i = 0; i < 1000; ++i) big.push_back(i);
