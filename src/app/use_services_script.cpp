@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/simulated_ads_script.h"
 #include "consent/simulated_consent_platform_script.h"
 #include "kit/services_script.h"
 #include "progress/shop/store/simulated_store_script.h"
@@ -19,6 +20,8 @@ std::optional<std::string> UseServicesScript(const std::filesystem::path& file) 
       &problems);
   progress::shop::SimulatedStoreScript::Read(
       NimboKit::ServicesScript::Current().Section(progress::shop::SimulatedStoreScript::kSection), &problems);
+  AdNetworks::SimulatedAdsScript::Read(
+      NimboKit::ServicesScript::Current().Section(AdNetworks::SimulatedAdsScript::kSection), &problems);
   if (problems.empty()) return std::nullopt;
   std::string joined;
   for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;

@@ -1,6 +1,7 @@
 #include "consent/consent_start.h"
 
 #include <memory>
+#include <utility>
 
 #include "consent/platform_first_layer.h"
 #include "consent/privacy_buttons.h"
@@ -16,7 +17,7 @@
 
 namespace NimboUserConsent {
 
-void StartUserConsent() {
+void StartUserConsent(std::shared_ptr<MediationConsentAdapter> mediation) {
   popups::SetSettingsExtras([](engine::Transform& panel, engine::Vector2 size, engine::Vector2 row) {
     AddPrivacyButtons(panel, size.x, row.y);
   });
@@ -25,7 +26,8 @@ void StartUserConsent() {
       NimboKit::ServicesScript::Current().Section(SimulatedConsentPlatformScript::kSection);
   UserCentricsController::SetPlatform(
       std::make_shared<SimulatedConsentPlatform>(SimulatedConsentPlatformScript::Read(section, nullptr)));
-  UserConsentController::SetCollaborators({.mediation = std::make_shared<RecordingMediationConsent>(),
+  if (!mediation) mediation = std::make_shared<RecordingMediationConsent>();
+  UserConsentController::SetCollaborators({.mediation = std::move(mediation),
                                            .analytics = std::make_shared<RecordingAnalyticsEvents>(),
                                            .panels = std::make_shared<UserConsentPanelHolder>()});
   UserConsentController::instance();

@@ -1,6 +1,8 @@
 // The game in a window.
+#include "ads/ad_stand_ins.h"
 #include "app/game/game_command_line.h"
 #include "app/game/window_shape.h"
+#include "app/identity/score_reporting.h"
 #include "app/kept_objects.h"
 #include "app/splash/splash_to_map.h"
 #include "engine/scene_manager.h"
@@ -17,8 +19,10 @@ int main(int argc, char** argv) {
   // The window must never wait for the network.
   engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
   progress::shop::ShowStoreSheetForEveryPurchase();
+  AdNetworks::ShowStandInsForEveryAd();
   app::CreateKeptObjects();
   app::CreateRemoteConfigObjects();
+  app::CreateScoreReporting("");
   app::StartGameAfterSplash();
   frontend::sdl::WindowOptions window;
   if (auto size = app::UseWindowShape(options.screenShape)) {

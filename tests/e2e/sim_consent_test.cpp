@@ -189,33 +189,39 @@ TEST(SimConsent, FailedPassesTakeTheirGameTime) {
 TEST(SimConsent, NothingPersonalLeavesBeforeConsentAndTheChoiceSurvivesARestart) {
   auto server = Server(Answer(kGdprPath, R"({"body": {"useGdpr": true}})"));
   ScratchFolder scratch("sim-consent-platform");
-  ProgramResult run = RunSession(
-      scratch,
-      {kDump, R"({"op":"tap","object":"MoreButton"})", R"({"op":"tap","object":"Processor2Switch"})",
-       R"({"op":"tap","object":"Processor8Switch"})", R"({"op":"tap","object":"SaveButton"})", kDump,
-       R"({"op":"restart"})", kDump},
-      {"--backend", server.url(), "--consent", "ask"});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::vector<json> states = StateLines(run.out);
-  ASSERT_EQ(states.size(), 4u);
-
-  // Before the choice: the platform's first layer waits over the splash; nothing but the geo
-  // question and the remote values went out, and neither carries an identifier.
-  EXPECT_EQ(states[0]["scene"], "splash");
-  EXPECT_EQ(states[0]["consent"]["dialog"], "ConsentPlatformFirstLayer");
-  EXPECT_EQ(states[0]["consent"]["set"], false);
+  // A first run that ends while the platform's first layer waits over the splash: nothing but
+  // the geo question and the remote values went out, and neither carries an identifier.
+  ProgramResult waiting = RunSession(scratch, {kDump}, {"--backend", server.url(), "--consent", "ask"});
+  ASSERT_EQ(waiting.exitCode, 0) << waiting.err;
+  std::vector<json> waitingStates = StateLines(waiting.out);
+  ASSERT_EQ(waitingStates.size(), 2u) << "the dump and the state at the end";
+  EXPECT_EQ(waitingStates[0]["scene"], "splash");
+  EXPECT_EQ(waitingStates[0]["consent"]["dialog"], "ConsentPlatformFirstLayer");
+  EXPECT_EQ(waitingStates[0]["consent"]["set"], false);
   std::vector<json> before = server.Requests();
   for (const json& request : before) {
     EXPECT_TRUE(request["path"] == kGdprPath || request["path"] == "/remote-config/v1/fetch")
         << request.dump();
     EXPECT_EQ(request.value("query", ""), "") << request.dump();
   }
-  EXPECT_EQ(RequestsTo(server, "/remote-config/v1/fetch"), 2u) << "one each run";
+  EXPECT_EQ(RequestsTo(server, "/remote-config/v1/fetch"), 1u);
+
+  // The next run, on the same data, is answered and restarted.
+  ProgramResult run =
+      RunSession(scratch,
+                 {R"({"op":"tap","object":"MoreButton"})", R"({"op":"tap","object":"Processor2Switch"})",
+                  R"({"op":"tap","object":"Processor8Switch"})", R"({"op":"tap","object":"SaveButton"})",
+                  kDump, R"({"op":"restart"})", kDump},
+                 {"--backend", server.url(), "--consent", "ask"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(RequestsTo(server, "/remote-config/v1/fetch"), 3u) << "one each run";
 
   // Only the partner company (second of the ruleset) and the analytics processor (eighth)
   // allowed: advertising is off, analytics and the partner on; the game goes on by itself.
-  json chosen = states[1]["consent"];
-  EXPECT_EQ(states[1]["scene"], "MapScene");
+  json chosen = states[0]["consent"];
+  EXPECT_EQ(states[0]["scene"], "MapScene");
   EXPECT_EQ(chosen["set"], true);
   EXPECT_EQ(chosen["processors"]["AppLovin Max SDK"], false);
   EXPECT_EQ(chosen["processors"]["TallyRun GmbH"], true);

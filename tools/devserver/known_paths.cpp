@@ -34,7 +34,7 @@ struct ExactPath {
   nlohmann::json (*body)();
 };
 
-const std::array<ExactPath, 9> kExactPaths = {{
+const std::array<ExactPath, 12> kExactPaths = {{
     {"/get/adUnitIds", true, AdUnitIds},
     {"/brightloop/users/adUnitIdsByGoogleAdId", true, AdUnitIds},
     {"/get/shouldShowEarlyInterstitial", true,
@@ -54,6 +54,19 @@ const std::array<ExactPath, 9> kExactPaths = {{
     {"/c/s", false,
      [] {
        return nlohmann::json{{"isValidUser", true}};
+     }},
+    // Score reports: the handshake stores the run's public key, signed reports are verified.
+    {"/post/game-key", true,
+     [] {
+       return nlohmann::json{{"status", "ok"}};
+     }},
+    {"/webhooks/game-score", false,
+     [] {
+       return nlohmann::json{{"status", "ok"}};
+     }},
+    {"/games/progress", false,
+     [] {
+       return nlohmann::json{{"status", "ok"}};
      }},
     // Remote configuration: an object of key -> text value, empty until a script fills it.
     {"/remote-config/v1/fetch", false,

@@ -89,6 +89,8 @@ void RequestHandler::Handle(const httplib::Request& request, httplib::Response& 
     return;
   }
 
+  if (JudgeScoreReport(entry, *answer, response)) return;
+
   Wait(answer->delaySeconds);
   response.status = answer->status;
   for (const auto& [name, value] : answer->headers) response.set_header(name, value);
@@ -109,6 +111,19 @@ void RequestHandler::Handle(const httplib::Request& request, httplib::Response& 
     response.set_content(answer->body, answer->contentType);
   entry.outcome = answer->status;
   log_.Append(entry);
+}
+
+bool RequestHandler::JudgeScoreReport(LoggedRequest& entry, const ChosenAnswer& answer,
+                                      httplib::Response& response) {
+  bool answeredWell = answer.status < 400 && !answer.drop && !answer.stallSeconds;
+  std::optional<ReportVerdict> verdict = scoreReports_.Judge(entry.path, entry.query, answeredWell);
+  if (!verdict) return false;
+  entry.verdict = verdict->text;
+  if (verdict->accepted) return false;
+  SendJson(response, 400, {{"error", verdict->text}});
+  entry.outcome = 400;
+  log_.Append(entry);
+  return true;
 }
 
 void RequestHandler::Wait(double seconds) const {

@@ -8,6 +8,7 @@
 #include "answer_book.h"
 #include "backend/basic_credentials.h"
 #include "request_log.h"
+#include "score_reports.h"
 
 namespace devserver {
 
@@ -29,6 +30,10 @@ class RequestHandler {
   void Wait(double seconds) const;
   void Stall(const httplib::Request& request, httplib::Response& response, const ChosenAnswer& answer);
 
+  // A signed report that fails verification is answered 400, whatever the script says.
+  bool JudgeScoreReport(LoggedRequest& entry, const ChosenAnswer& answer, httplib::Response& response);
+
+  ScoreReportBook scoreReports_;
   AnswerBook& answers_;
   RequestLog& log_;
   std::optional<backend::BasicCredentials> credentials_;

@@ -20,6 +20,7 @@ struct LoggedRequest {
   bool authorizationMatched = false;       // ...and it was Basic with the configured credentials
   std::optional<std::string> vd;           // the game's "vd" header
   std::variant<int, std::string> outcome;  // the status sent, or "dropped" / "stalled"
+  std::optional<std::string> verdict;      // what the score reports made of it
 };
 
 // Every request as one JSON line, appended to a file (when given) and flushed at once, so

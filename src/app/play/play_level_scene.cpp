@@ -1,5 +1,7 @@
 #include "app/play/play_level_scene.h"
 
+#include "ads/manager_rewarded_video_source.h"
+#include "app/identity/score_reporting.h"
 #include "app/play/play_scene_view.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -18,6 +20,8 @@ game::PlayScene BuildPlayLevelScene() {
   game::PlayScene scene = game::BuildPlayScene();
   popups::BuildPlayInterface(*scene.board);
   popups::StartPlaySceneAudio(*scene.board);
+  AdNetworks::ConnectBoardToAds(*scene.board);
+  ConnectBoardToScores(*scene.board);
   engine::GameObject* backgroundObject = engine::GameObject::Create("Background");
   auto* background = backgroundObject->AddComponent<engine::SpriteRenderer>();
   background->sprite = kPlayBackgroundPicture;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ad_stand_ins.h"
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
 #include "app/language_option.h"
@@ -98,7 +99,7 @@ int ScreenshotCommand::Run(const SimHost& host) {
   engine::SceneManager::LoadSceneImmediately(scene_);
   world.StepFrames(frames_);
   // The consent dialogs are no templates: they are made the way the consent flow shows them.
-  if (ShowConsentDialogSample(popup_)) {
+  if (ShowConsentDialogSample(popup_) || AdNetworks::ShowAdStandInSample(popup_)) {
     world.StepFrames(popupFrames_);
     popup_.clear();
   }

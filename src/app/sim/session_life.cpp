@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/bot/bot_swaps.h"
+#include "app/identity/score_reporting.h"
 #include "app/kept_objects.h"
 #include "app/language_option.h"
 #include "app/play/play_level_scene.h"
@@ -94,6 +95,7 @@ class SessionLife {
     RegisterScenes();
     CreateKeptObjects();
     CreateRemoteConfigObjects();
+    CreateScoreReporting("");
     NimboKit::SetServiceTraceSink([this](nlohmann::ordered_json entry) { Record(std::move(entry)); });
     StartGameAfterSplash();
     engine::SceneManager::LoadSceneImmediately(kSplashScene);
@@ -172,6 +174,13 @@ class SessionLife {
           return true;
         }
         Record({{"event", "native"}, {"button", op.nativeButton}});
+        return Settle();
+      case Kind::Ads:
+        if (auto refusal = RequestSessionAd(op.ad)) {
+          Refuse(op, "ads", *refusal, {{"show", op.ad.show}});
+          return true;
+        }
+        Record({{"event", "ads"}, {"show", op.ad.show}, {"unit", op.ad.unit}});
         return Settle();
       case Kind::Dump:
         Write("running", false);

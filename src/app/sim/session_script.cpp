@@ -64,6 +64,9 @@ SessionOperation ParseOperation(const json& object) {
   } else if (name == "native") {
     operation.kind = Kind::Native;
     operation.nativeButton = ReadNativeAnswer(object);
+  } else if (name == "ads") {
+    operation.kind = Kind::Ads;
+    operation.ad = ReadAdRequest(object);
   } else if (name == "dump") {
     operation.kind = Kind::Dump;
   } else if (name == "network") {
@@ -79,7 +82,7 @@ SessionOperation ParseOperation(const json& object) {
       if (what.starts_with("unknown operation"))
         throw std::runtime_error(
             "unknown operation \"" + name +
-            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, autoplay, native, "
+            "\" (known: tap, wait, idle, away, restart, kill, back, dump, network, autoplay, native, ads, "
             "swap, drag, put, booster, tutorial)");
       throw;
     }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/sim/play_script.h"
+#include "app/sim/session_ads.h"
 
 namespace app {
 
 // One operation of a `crumblix-sim session` script (one JSON object a line).
 struct SessionOperation {
-  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay, Native };
+  enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay, Native, Ads };
   Kind kind = Kind::Dump;
   int line = 0;
   PlayOperation play;     // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
@@ -20,6 +21,7 @@ struct SessionOperation {
   bool online = true;     // Network
   std::string policy;     // Autoplay: "greedy" or "random"
   int nativeButton = -1;  // Native: the button pressed, -1 to dismiss
+  AdRequest ad;           // Ads: the ad asked of the ad manager
 };
 
 // Reads a whole script: blank lines and lines starting with "#" are skipped. On the first bad

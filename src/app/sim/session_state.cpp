@@ -5,6 +5,7 @@
 #include "app/sim/board_state_json.h"
 #include "app/sim/session_consent.h"
 #include "app/sim/session_language_state.h"
+#include "app/sim/session_ads.h"
 #include "app/sim/session_native.h"
 #include "app/sim/session_rewards_state.h"
 #include "app/sim/session_shop_state.h"
@@ -114,6 +115,7 @@ ordered_json SessionStateJson(const SessionStateHeader& header) {
   state["sound"] = SoundState();
   state["rateUs"] = RateUsState();
   state["nativePopups"] = NativePopupsState();
+  state["ads"] = AdsState();
   state["language"] = LanguageStateJson();
   return state;
 }

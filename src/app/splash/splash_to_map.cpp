@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "app/splash/splash_scene.h"
+#include "ads/ads_start.h"
 #include "consent/consent_start.h"
 #include "consent/user_consent_controller.h"
 #include "engine/game_object.h"
@@ -21,7 +22,8 @@ void StartGameAfterSplash() {
     if (sceneName != kSplashScene) return;
     // Made before the progress store first writes its file: a first launch is told by its absence.
     progress::LevelAutoOpener::instance();
-    NimboUserConsent::StartUserConsent();
+    NimboUserConsent::StartUserConsent(AdNetworks::RunMediationService());
+    AdNetworks::StartAds();
     progress::LevelAutoOpener::mayLeaveSplash = [] {
       return NimboUserConsent::UserConsentController::IsConsentSet();
     };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/ads_initializers.h"
+#include "ads/partner_sdks.h"
+#include "ads/remote_ad_units_initializer.h"
+#include "engine/routine.h"
+#include "kit/singleton_mono.h"
+
+namespace AdNetworks {
+
+// Runs the service start-up chain once per run, strictly in order: the VPN check, consent,
+// this installation's ad-unit identifiers; then the pre-bid service, the ad manager and the
+// social SDK's activation.
+class ServicesInitializer : public SingletonMono<ServicesInitializer> {
+ public:
+  static constexpr const char* kName = "ServicesInitializer";
+
+  // The social and pre-bid SDKs the next chain uses (set before the first instance()).
+  static void SetSdks(std::shared_ptr<SocialSdk> social, std::shared_ptr<PreBidService> preBid);
+
+  bool isFbActivated = false;
+  static bool IsConsent();
+  void FacebookActivateApp();
+  void SetFbConsent();
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine Chain();
+  engine::Routine WaitForFacebookRequirements();
+  void InitializeAmazon();
+  void ApplyAmazonConsent();
+  static void Log(const std::string& message);
+
+  std::unique_ptr<AdNetworksManagerVpnInitializer> vpn_;
+  std::unique_ptr<AdNetworksGDPRInitializer> consent_;
+  std::unique_ptr<RemoteAdUnitsInitializer> adUnits_;
+  bool waitingForFacebook_ = false;
+  uint64_t consentSubscription_ = 0;
+  bool subscribed_ = false;
+  static inline std::shared_ptr<SocialSdk> social_;
+  static inline std::shared_ptr<PreBidService> preBid_;
+};
+
+}  // namespace AdNetworks

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+struct Board;
+}
+
+namespace app {
+
+// The run's identifiers, signing key, key handshake and signed score sender, wired to consent,
+// the remote values and the backend hosts. Made once per run; `launchLink` is the link the
+// game was started with (empty: none).
+void CreateScoreReporting(const std::string& launchLink);
+// The board's score reports go to the run's sender (nothing before CreateScoreReporting).
+void ConnectBoardToScores(game::Board& board);
+
+}  // namespace app

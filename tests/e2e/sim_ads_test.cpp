@@ -1,0 +1,266 @@
+// Ads in crumblix-sim session against a real crumblix-devserver: the order of the service
+// start-up chain, where the ad-unit identifiers come from, and rewarded videos answered by the
+// simulated mediation service from its own thread.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sim_play.h"
+#include "support/devserver_process.h"
+
+namespace e2e {
+namespace {
+
+using nlohmann::json;
+
+const std::string kAdUnitsPath = "/brightloop/users/adUnitIdsByGoogleAdId";
+const std::string kFallbackPath = "/public-brightloop/conf/default_ad_unit_ids_com.crumblix.game.json";
+const std::string kDump = R"({"op":"dump"})";
+const std::string kWait = R"({"op":"wait","seconds":20})";
+
+test_support::DevserverProcess Server(const std::string& paths) {
+  return test_support::DevserverProcess(
+      CRUMBLIX_DEVSERVER_BINARY,
+      test_support::DevserverOptions().WithScript(R"({"paths": {)" + paths + "}}"));
+}
+
+ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
+                         const test_support::DevserverProcess& server, const std::string& services = "") {
+  std::string file = scratch / "session.jsonl";
+  std::ofstream out(file);
+  for (const auto& line : script) out << line << '\n';
+  out.close();
+  std::vector<std::string> all = {"session",        "--script", file,        "--data-dir",
+                                  scratch / "data", "--trace",  "--backend", server.url()};
+  if (!services.empty()) {
+    std::string servicesFile = scratch / "services.json";
+    std::ofstream(servicesFile) << services;
+    all.push_back("--services");
+    all.push_back(servicesFile);
+  }
+  return RunProgram(kSim, all);
+}
+
+// The trace's service calls as "service.call", in order.
+std::vector<std::string> Calls(const json& state) {
+  std::vector<std::string> calls;
+  for (const json& event : EventsOf(state, "service"))
+    calls.push_back(event.value("service", "") + "." + event.value("call", ""));
+  return calls;
+}
+
+ptrdiff_t IndexOf(const std::vector<std::string>& calls, const std::string& call, size_t from = 0) {
+  for (size_t i = from; i < calls.size(); ++i)
+    if (calls[i] == call) return static_cast<ptrdiff_t>(i);
+  return -1;
+}
+
+std::vector<json> RequestsTo(const test_support::DevserverProcess& server, const std::string& path) {
+  std::vector<json> found;
+  for (const json& request : server.Requests())
+    if (request.value("path", "") == path) found.push_back(request);
+  return found;
+}
+
+TEST(SimAds, TheStartUpChainRunsInOrderAndTellsTheServiceTheAdsConsent) {
+  auto server = Server("");
+  ScratchFolder scratch("sim-ads-chain");
+  ProgramResult run = RunSession(scratch, {kWait, kDump}, server);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json state = FinalState(run.out);
+  std::vector<std::string> calls = Calls(state);
+
+  const ptrdiff_t consent = IndexOf(calls, "mediation.setHasUserConsent");
+  const ptrdiff_t preBid = IndexOf(calls, "preBid.initialize");
+  const ptrdiff_t start = IndexOf(calls, "mediation.initializeSdk");
+  const ptrdiff_t social = IndexOf(calls, "social.init");
+  ASSERT_GE(consent, 0) << "consent tells the mediation service its flags";
+  EXPECT_LT(consent, preBid) << "consent before the pre-bid service";
+  EXPECT_LT(preBid, start) << "pre-bid before the mediation service";
+  EXPECT_LT(start, social) << "the social SDK last";
+  const ptrdiff_t chainConsent = IndexOf(calls, "mediation.setHasUserConsent", static_cast<size_t>(preBid));
+  ASSERT_GE(chainConsent, 0);
+  EXPECT_LT(chainConsent, start);
+  EXPECT_EQ(EventsOf(state, "service")[static_cast<size_t>(chainConsent)]["value"], state["consent"]["ads"])
+      << "the service is started with the player's ads consent";
+
+  std::vector<json> requests = RequestsTo(server, kAdUnitsPath);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests[0]["authorizationMatched"]);
+  EXPECT_NE(requests[0]["query"].get<std::string>().find("packageId=com.crumblix.game"), std::string::npos);
+  EXPECT_EQ(state["ads"]["initialized"], true);
+  EXPECT_EQ(state["ads"]["rewarded"]["identifier"], "devserver-rewarded");
+  EXPECT_EQ(state["ads"]["rewarded"]["status"], "loaded");
+}
+
+TEST(SimAds, AdUnitIdentifiersFallBackToTheStaticFileThenToTheAuthoredOnes) {
+  struct Case {
+    const char* name;
+    std::string paths;
+    std::string rewarded, interstitial;
+    bool fileAsked;
+  };
+  const std::string fails = R"({"status": 500})";
+  const std::string file =
+      R"({"body": {"banner_ad_unit_id": "file-banner", "interstitial_ad_unit_id": "file-inter",
+                               "rewarded_ad_unit_id": "file-rewarded"}})";
+  const Case cases[] = {
+      {"backend fails: the static file",
+       "\"" + kAdUnitsPath + "\": " + fails + ", \"" + kFallbackPath + "\": " + file, "file-rewarded",
+       "file-inter", true},
+      {"both fail: the authored identifiers",
+       "\"" + kAdUnitsPath + "\": " + fails + ", \"" + kFallbackPath + "\": " + fails,
+       "sim-rewarded-authored", "sim-inter-authored", true},
+      {"not JSON: as a failure",
+       "\"" + kAdUnitsPath + "\": {\"body\": \"<html>\"}, \"" + kFallbackPath + "\": " + file,
+       "file-rewarded", "file-inter", true},
+      {"a reply without the rewarded key leaves that unit without identifier",
+       "\"" + kAdUnitsPath + R"(": {"body": {"banner_ad_unit_id": "b", "interstitial_ad_unit_id": "i"}})", "",
+       "i", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto server = Server(c.paths);
+    ScratchFolder scratch("sim-ads-fallback");
+    ProgramResult run = RunSession(
+        scratch, {kWait, R"({"op":"ads","show":"rewarded"})", R"({"op":"wait","seconds":8})", kDump}, server);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json ads = FinalState(run.out)["ads"];
+    EXPECT_EQ(ads["rewarded"]["identifier"], c.rewarded);
+    EXPECT_EQ(ads["interstitial"]["identifier"], c.interstitial);
+    std::vector<json> fileRequests = RequestsTo(server, kFallbackPath);
+    EXPECT_EQ(!fileRequests.empty(), c.fileAsked);
+    for (const json& request : fileRequests) EXPECT_FALSE(request["authorization"]) << "the file is public";
+    const json expectedAnswers = c.rewarded.empty() ? json::array({false}) : json::array({true});
+    EXPECT_EQ(ads["rewardedAnswers"], expectedAnswers);
+  }
+}
+
+TEST(SimAds, RewardedOutcomesComeOnceEach) {
+  auto server = Server("");
+  ScratchFolder scratch("sim-ads-rewarded");
+  const std::string rewarded = R"({"op":"ads","show":"rewarded"})";
+  const std::string watch = R"({"op":"wait","seconds":12})";
+  ProgramResult run =
+      RunSession(scratch, {kWait, rewarded, watch, rewarded, watch, rewarded, watch, kDump}, server,
+                 R"({"ads": {"rewarded": {"shows": ["closed", "watched", "displayFailed"]}}})");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json ads = FinalState(run.out)["ads"];
+  EXPECT_EQ(ads["rewardedAnswers"], json::array({false, true, false}))
+      << "closed early: no reward; watched: the reward once; display failed: false once";
+  EXPECT_EQ(ads["rewarded"]["shows"], 3);
+}
+
+TEST(SimAds, EachReturnToTheGameAsksForOneInterstitial) {
+  auto server = Server("");
+  ScratchFolder scratch("sim-ads-resume");
+  const std::string away = R"({"op":"away","seconds":30})";
+  ProgramResult run = RunSession(scratch, {kWait, away, kDump, away, kDump}, server);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["ads"]["resumeRequests"], 1);
+  EXPECT_EQ(states[1]["ads"]["resumeRequests"], 2);
+}
+
+TEST(SimAds, TheBackendsEarlyInterstitialShowsOnceBeforeTheIntervalsWouldAllowOne) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    int shows;
+  };
+  const Case cases[] = {
+      {"asked for", R"({"body": {"show": true}})", 1},
+      {"not asked for", R"({"body": {"show": false}})", 0},
+      {"not JSON", R"({"body": "yes"})", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto server = Server("\"/get/shouldShowEarlyInterstitial\": " + c.answer);
+    ScratchFolder scratch("sim-ads-early");
+    ProgramResult run = RunSession(
+        scratch, {R"({"op":"wait","seconds":50})", kDump, R"({"op":"wait","seconds":60})", kDump}, server);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<json> states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["ads"]["earlyShown"], c.shows == 1);
+    EXPECT_EQ(states[0]["ads"]["interstitial"]["shows"], c.shows) << "before the first delay of 60 s";
+    EXPECT_EQ(states[1]["ads"]["interstitial"]["shows"], c.shows) << "shown once only";
+    EXPECT_EQ(RequestsTo(server, "/get/shouldShowEarlyInterstitial").size(), 1u);
+  }
+}
+
+// A copy of the game's resources (links) whose level 1 cannot be won in its two moves.
+std::string ResourcesWithALosingLevel(const ScratchFolder& scratch) {
+  namespace fs = std::filesystem;
+  fs::path root = scratch / "resources";
+  fs::create_directories(root / "Levels");
+  for (const auto& entry : fs::directory_iterator(kResources))
+    if (entry.path().filename() != "Levels")
+      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(fs::path(kResources) / "Levels"))
+    if (entry.path().filename() != "1.json")
+      fs::create_symlink(entry.path(), root / "Levels" / entry.path().filename());
+  std::ifstream in(fs::path(kResources) / "Levels" / "1.json");
+  json level = json::parse(in);
+  level["properties"]["moves"] = "2";
+  level["properties"]["target_1"] = "2,300,5";
+  std::ofstream(root / "Levels" / "1.json") << level.dump();
+  return root.string();
+}
+
+TEST(SimAds, ALostLevelGoesOnWithFiveMovesOnlyAfterAWatchedVideo) {
+  struct Case {
+    const char* outcome;
+    int movesAfter;
+    size_t popupsAfter;
+  };
+  for (const Case& c : {Case{"watched", 5, 0}, Case{"closed", 0, 1}}) {
+    SCOPED_TRACE(c.outcome);
+    auto server = Server("");
+    ScratchFolder scratch("sim-ads-lose");
+    std::vector<std::string> all = {"session",
+                                    "--script",
+                                    scratch / "session.jsonl",
+                                    "--data-dir",
+                                    scratch / "data",
+                                    "--backend",
+                                    server.url(),
+                                    "--resources",
+                                    ResourcesWithALosingLevel(scratch),
+                                    "--set",
+                                    "remote.continue_per_round=2",
+                                    "--services",
+                                    scratch / "services.json"};
+    std::ofstream(scratch / "services.json")
+        << R"({"ads": {"rewarded": {"shows": [")" << c.outcome << R"("]}}})";
+    std::ofstream(scratch / "session.jsonl") << R"({"op":"wait","seconds":20})"
+                                                "\n"
+                                             << R"({"op":"tap","object":"Level1"})"
+                                                "\n"
+                                             << R"({"op":"tap","object":"PlayButton"})"
+                                                "\n"
+                                             << R"({"op":"autoplay"})"
+                                                "\n"
+                                             << kDump << "\n"
+                                             << R"({"op":"tap","object":"VideoButton"})"
+                                                "\n"
+                                             << R"({"op":"wait","seconds":8})"
+                                                "\n"
+                                             << kDump << "\n";
+    ProgramResult run = RunProgram(kSim, all);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<json> states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["popups"], json::array({"LosePopup(Clone)"}));
+    EXPECT_EQ(states[1]["board"]["moveLeft"], c.movesAfter);
+    EXPECT_EQ(states[1]["popups"].size(), c.popupsAfter);
+    EXPECT_EQ(states[1]["ads"]["rewarded"]["shows"], 1);
+  }
+}
+
+}  // namespace
+}  // namespace e2e
