@@ -332,7 +332,8 @@ void AdNetworksManager::HideLoadingScreen() {
 }
 
 void AdNetworksManager::PrepareLoadingScreen(const AdNetworks::AdUnit& unit) {
-  AdNetworks::LoadingScreenPopup* popup = AdNetworks::LoadingScreenPopup::Live();
+  // Made on the first ad request and kept; a unit without the ad break still shows plainly.
+  AdNetworks::LoadingScreenPopup* popup = AdNetworks::LoadingScreenPopup::instance();
   if (!popup) return;
   popup->isAdsBreak = unit._isShowAdsBreakPopup;
   popup->_timingsCurrent.reset();

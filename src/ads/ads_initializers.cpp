@@ -1,17 +1,11 @@
 #include "ads/ads_initializers.h"
 
 #include "ads/ad_networks_manager.h"
+#include "ads/vpn_gate.h"
 #include "consent/user_consent_controller.h"
 #include "kit/nimbo_logger.h"
 
 namespace AdNetworks {
-
-namespace {
-// The VPN check's answer until it exists.
-bool IsVpnTestPassed() {
-  return true;
-}
-}  // namespace
 
 void AdNetworksManagerInitializerBase::Log(const std::string& message) {
   NimboLogger::Log("AdNetwInit: " + message);
@@ -20,7 +14,9 @@ void AdNetworksManagerInitializerBase::Log(const std::string& message) {
 void AdNetworksManagerVpnInitializer::Init() {
   if (AdNetworksManager* manager = AdNetworksManager::instance())
     manager->AddAdsAllowChecker(IsVpnTestPassed);
-  if (IsVpnTestPassed()) ConditionsMet();
+  ExecuteWhenVpnPassed([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.lock()) ConditionsMet();
+  });
 }
 
 void AdNetworksGDPRInitializer::Init() {

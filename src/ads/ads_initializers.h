@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace AdNetworks {
@@ -24,11 +25,15 @@ class AdNetworksManagerInitializerBase : public IAdNetworksManagerInitializer {
   bool _isReady = false;
 };
 
-// The VPN gate: until the VPN check lands it reports "no VPN" and opens at once; the manager's
-// allow-check asks the same answer.
+// The VPN gate: opens once the VPN check has passed; the manager's allow-check asks the check's
+// current answer, so ads stop again while a later check runs.
 class AdNetworksManagerVpnInitializer : public AdNetworksManagerInitializerBase {
  public:
   void Init() override;
+
+ private:
+  // The check may pass after this gate is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The consent gate: opens once consent is set.

@@ -26,6 +26,8 @@ class ScoreEncryption {
   // Runs `action` once the key exists: at once when it does, else when it arrives, in the
   // order given. Reports made before the key are thus signed, never sent unsigned.
   void ExecuteOnKey(std::function<void()> action);
+  // Actions (reports, handshakes) waiting for the key.
+  size_t waitingForKey() const { return waitingForKey_.size(); }
 
   const std::string& EncodedPublic() const;
   const std::string& EncodedPublicUrlFriendly() const;

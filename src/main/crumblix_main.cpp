@@ -2,7 +2,9 @@
 #include "ads/ad_stand_ins.h"
 #include "app/game/game_command_line.h"
 #include "app/game/window_shape.h"
+#include "app/identity/launch_link.h"
 #include "app/identity/score_reporting.h"
+#include "app/identity/vpn_check.h"
 #include "app/kept_objects.h"
 #include "app/splash/splash_to_map.h"
 #include "engine/scene_manager.h"
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
   AdNetworks::ShowStandInsForEveryAd();
   app::CreateKeptObjects();
   app::CreateRemoteConfigObjects();
-  app::CreateScoreReporting("");
+  app::SetLaunchLink(options.launchLink);
+  app::CreateScoreReporting(app::LaunchLink());
+  app::CreateVpnCheck();
   app::StartGameAfterSplash();
   frontend::sdl::WindowOptions window;
   if (auto size = app::UseWindowShape(options.screenShape)) {

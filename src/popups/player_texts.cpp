@@ -173,6 +173,14 @@ constexpr std::array kEnglish = {
     Entry{"txt_store_cancel", "Cancel"},
     Entry{"txt_store_one_time", "One-time purchase"},
     Entry{"txt_store_weekly_terms", "Renews every week. Cancel anytime."},
+    Entry{"vpn_title_warning", "Warning"},
+    Entry{"vpn_text_not_allowed", "In order to play this game you must disable your VPN connection"},
+    Entry{"vpn_button_try_again", "Try Again"},
+    Entry{"vpn_text_no_internet",
+          "An internet connection is required to play this game, please check your internet connection and "
+          "retry"},
+    Entry{"vpn_text_timeout", "Please check your internet connection and try again"},
+    Entry{"vpn_button_ok", "Ok"},
 };
 
 PlayerTextSource& Source() {

@@ -186,6 +186,38 @@ TEST_F(AdUnitsTest, CountersAreStoredUnderTheUnitsKeys) {
   EXPECT_EQ(manager.GetRewardedVideo("")->counterShowTotal(), 1);
 }
 
+// A reset keeps the ad on screen counted once; the per-session reset leaves the stored totals.
+TEST_F(AdUnitsTest, CountersResetKeepsTheAdOnScreenCounted) {
+  AdNetworksManager& manager = StartLoaded();
+  AdNetworks::RewardedAdUnit* unit = manager.GetRewardedVideo("");
+  Answers answers;
+  manager.ShowRewardedVideo(Record(answers));
+  StepSeconds(8);
+  manager.ShowRewardedVideo(Record(answers));
+  StepSeconds(1);
+  ASSERT_EQ(unit->loadStatus(), LoadStatus::showing);
+  ASSERT_EQ(unit->counterShow, 2);
+
+  unit->CountersReset(false);
+  EXPECT_EQ(unit->counterShow, 1) << "the video on screen";
+  EXPECT_EQ(unit->counterReward, 0);
+  EXPECT_EQ(unit->counterShowTotal(), 2) << "the stored totals stay";
+  EXPECT_EQ(unit->counterRewardTotal(), 2) << "counted when displayed";
+
+  unit->CountersReset(true);
+  EXPECT_EQ(unit->counterShowTotal(), 1);
+  EXPECT_EQ(unit->counterRewardTotal(), 0);
+  EXPECT_EQ(unit->counterClickTotal(), 0);
+
+  StepSeconds(8);
+  ASSERT_NE(unit->loadStatus(), LoadStatus::showing);
+  unit->CountersReset(false);
+  unit->CountersReset(true);
+  EXPECT_EQ(unit->counterShow, 0);
+  EXPECT_EQ(unit->counterShowTotal(), 0);
+  EXPECT_EQ(answers.results, (std::vector<bool>{true, true}));
+}
+
 TEST_F(AdUnitsTest, PlayerFlagOffRefusesInterstitialsButNotRewarded) {
   AdNetworksManager& manager = StartLoaded();
   manager.SetAdsEnabled(false);

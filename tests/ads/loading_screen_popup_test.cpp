@@ -40,6 +40,24 @@ TEST_F(LoadingScreenPopupTest, TheCountdownRunsFromFiveToZeroThenTheVideoShows) 
   EXPECT_FALSE(popup->State()) << "hidden when the video closed";
 }
 
+// The test makes no popup itself (run alone, none exists yet): the manager's request makes it
+// and its countdown runs before the interstitial.
+TEST_F(LoadingScreenPopupTest, TheFirstAdRequestMakesThePopup) {
+  AdsCollaborators collaborators;
+  collaborators.settings.settingsDefault._interstitialUnits._adUnit->_isShowAdsBreakPopup = true;
+  AdNetworksManager& manager = StartLoaded({}, collaborators);
+  manager.ShowInterstitialNoTimers("");
+  LoadingScreenPopup* popup = LoadingScreenPopup::Live();
+  ASSERT_TRUE(popup && popup->State()) << "counting down";
+  EXPECT_NE(manager.GetInterstitial("")->loadStatus(), AdNetworks::LoadStatus::showing);
+  StepSeconds(3);
+  EXPECT_EQ(manager.GetInterstitial("")->loadStatus(), AdNetworks::LoadStatus::showing)
+      << "after the countdown";
+  StepSeconds(8);
+  EXPECT_FALSE(popup->State()) << "hidden when the ad closed";
+  EXPECT_EQ(LoadingScreenPopup::Live(), popup) << "kept for the next ad";
+}
+
 TEST_F(LoadingScreenPopupTest, AVideoThatNeverLoadsIsReportedAsNotShownOnce) {
   SimulatedAdsScript script;
   AdNetworksManager& manager = StartWithCountdown(script);

@@ -193,6 +193,96 @@ TEST(SimAds, TheBackendsEarlyInterstitialShowsOnceBeforeTheIntervalsWouldAllowOn
   }
 }
 
+// Waits to a moment of game time and dumps the state there.
+std::vector<std::string> DumpAt(double seconds) {
+  return {json{{"op", "wait"}, {"until", seconds}}.dump(), kDump};
+}
+
+// The authored interstitial allows its first ad 60 s after start and later ones 90 s after the
+// end of the last ad, a rewarded video included; every watched ad here lasts 35 s. The backend
+// asks for no early interstitial, which would start the clock over.
+TEST(SimAds, IntervalsCountFromTheEndOfTheLastAdInGameTime) {
+  struct Check {
+    double at;
+    bool allowed;
+  };
+  struct Case {
+    const char* name;
+    bool rewardedAt115;  // a rewarded video from 115 s to 150 s
+    std::string remote;  // the remote configuration section
+    std::vector<Check> checks;
+  };
+  const Case cases[] = {
+      {"interstitial only", false, "{}", {{184.5, false}, {185.5, true}}},
+      {"a rewarded video moves the next one", true, "{}", {{185.5, false}, {239.5, false}, {240.5, true}}},
+      {"a remote delay of 45 s counts only after the update",
+       false,
+       R"({"values": {"inter_delay": 45}, "throttleSeconds": 150})",
+       {{141, false}, {160, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto server = Server(R"("/get/shouldShowEarlyInterstitial": {"body": {"show": false}})");
+    ScratchFolder scratch("sim-ads-intervals");
+    std::vector<std::string> script = DumpAt(59);
+    for (const std::string& line : DumpAt(60)) script.push_back(line);
+    script.push_back(R"({"op":"ads","show":"interstitial"})");
+    for (const std::string& line : DumpAt(115)) script.push_back(line);
+    if (c.rewardedAt115) script.push_back(R"({"op":"ads","show":"rewarded"})");
+    for (const Check& check : c.checks)
+      for (const std::string& line : DumpAt(check.at)) script.push_back(line);
+    ProgramResult run = RunSession(scratch, script, server,
+                                   R"({"ads": {"showSeconds": 35}, "remoteConfig": )" + c.remote + "}");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<json> states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 3 + c.checks.size() + 1);
+    EXPECT_EQ(states[0]["ads"]["intervals"]["interstitialAllowed"], false) << "refused at 59 s";
+    EXPECT_EQ(states[1]["ads"]["intervals"]["interstitialAllowed"], true) << "allowed at 60 s";
+    const json& afterFirst = states[2]["ads"];
+    EXPECT_EQ(afterFirst["interstitial"]["shows"], 1);
+    EXPECT_NEAR(afterFirst["intervals"]["lastAdEnded"].get<double>(), 95, 0.1) << "closed at 95 s";
+    for (size_t i = 0; i < c.checks.size(); ++i) {
+      const json& intervals = states[3 + i]["ads"]["intervals"];
+      EXPECT_NEAR(intervals["seconds"].get<double>(), c.checks[i].at, 0.02);
+      EXPECT_EQ(intervals["interstitialAllowed"], c.checks[i].allowed) << "at " << c.checks[i].at << " s";
+    }
+    if (c.rewardedAt115) {
+      EXPECT_EQ(states.back()["ads"]["rewardedAnswers"], json::array({true}));
+      EXPECT_NEAR(states.back()["ads"]["intervals"]["lastAdEnded"].get<double>(), 150, 0.1);
+    }
+    if (!c.remote.empty() && c.remote != "{}") {
+      EXPECT_EQ(states[3]["ads"]["intervals"]["remoteUpdated"], false) << "46 s after the ad, still 90 s";
+      EXPECT_EQ(states[4]["ads"]["intervals"]["remoteUpdated"], true);
+    }
+  }
+}
+
+// A return after more than 30 minutes away asks the backend again, but the early interstitial
+// stays once per run: both returns below show the same number of interstitials (the one on resume).
+TEST(SimAds, ALongAbsenceRefreshesTheEarlyAnswerWithoutASecondEarlyInterstitial) {
+  struct Case {
+    const char* name;
+    int minutesAway;
+    size_t requests;
+  };
+  const Case cases[] = {{"29 minutes", 29, 1}, {"31 minutes", 31, 2}};
+  std::vector<int> shows;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto server = Server(R"("/get/shouldShowEarlyInterstitial": {"body": {"show": true}})");
+    ScratchFolder scratch("sim-ads-early-refocus");
+    const std::string away = json{{"op", "away"}, {"seconds", c.minutesAway * 60}}.dump();
+    ProgramResult run = RunSession(scratch, {R"({"op":"wait","seconds":50})", away, kWait, kDump}, server);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json ads = FinalState(run.out)["ads"];
+    EXPECT_EQ(ads["earlyShown"], true);
+    EXPECT_EQ(RequestsTo(server, "/get/shouldShowEarlyInterstitial").size(), c.requests);
+    shows.push_back(ads["interstitial"]["shows"].get<int>());
+  }
+  ASSERT_EQ(shows.size(), 2u);
+  EXPECT_EQ(shows[0], shows[1]) << "no second early interstitial";
+}
+
 // A copy of the game's resources (links) whose level 1 cannot be won in its two moves.
 std::string ResourcesWithALosingLevel(const ScratchFolder& scratch) {
   namespace fs = std::filesystem;

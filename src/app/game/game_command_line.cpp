@@ -43,6 +43,8 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   cli.add_option("--services", services,
                  "JSON script of the simulated services, one section per service (e.g. \"remoteConfig\")")
       ->check(CLI::ExistingFile);
+  cli.add_option("--launch-link", options.launchLink,
+                 "The link the game was launched with (its \"installationLink\"), as a phone would pass it");
   cli.add_option("--shape", options.screenShape,
                  "Device screen to simulate in the window (" + NimboKit::ScreenShapeNames() + ")")
       ->check(CLI::IsMember(ScreenShapeNameList()));

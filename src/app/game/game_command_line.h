@@ -19,6 +19,7 @@ struct GameOptions {
   std::optional<int32_t> level;
   BackendOptions backend;
   std::optional<std::filesystem::path> services;  // the simulated services' script
+  std::string launchLink;                         // the link the game was launched with
   std::string screenShape;  // a device screen simulated in the window; empty: the desktop's
 };
 

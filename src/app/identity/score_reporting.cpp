@@ -1,6 +1,8 @@
 #include "app/identity/score_reporting.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend/backend_hosts.h"
 #include "consent/user_consent_controller.h"
@@ -10,7 +12,10 @@
 #include "identity/key_handshake.h"
 #include "identity/score_sender_encrypted.h"
 #include "identity/simulated_identifier_sources.h"
+#include "identity/simulated_identifiers_section.h"
 #include "identity/user_id_controller.h"
+#include "kit/nimbo_logger.h"
+#include "kit/services_script.h"
 #include "remote/firebase_remote_config_controller.h"
 #include "remote/remote_keys.h"
 
@@ -101,7 +106,10 @@ bool HasReachableGameBackend() {
 void CreateScoreReporting(const std::string& launchLink) {
   ScoreReporting& reporting = Reporting();
   if (reporting.sender || !HasReachableGameBackend()) return;
-  identity::SimulatedIdentifiersScript script;
+  std::vector<std::string> problems;
+  identity::SimulatedIdentifiersScript script = identity::IdentifiersFromSection(
+      NimboKit::ServicesScript::Current().Section(identity::kIdentifiersSection), &problems);
+  for (const std::string& problem : problems) NimboLogger::LogError("services script: " + problem);
   script.installationLink = identity::BoundedIdentifier(launchLink);
   reporting.userIds = std::make_unique<identity::UserIdController>(
       std::make_shared<identity::SimulatedIdentifierSources>(script), UserIdEnvironment());
@@ -117,6 +125,14 @@ void ConnectBoardToScores(game::Board& board) {
   board.services.submitScore = [](int32_t level, bool won) {
     if (won && Reporting().sender) Reporting().sender->SubmitScore(level, false);
   };
+}
+
+const identity::UserIdController* RunUserIds() {
+  return Reporting().userIds.get();
+}
+
+identity::ScoreSenderEncrypted* RunScoreSender() {
+  return Reporting().sender.get();
 }
 
 }  // namespace app

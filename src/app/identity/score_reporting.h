@@ -5,6 +5,10 @@
 namespace game {
 struct Board;
 }
+namespace identity {
+class UserIdController;
+class ScoreSenderEncrypted;
+}  // namespace identity
 
 namespace app {
 
@@ -14,5 +18,8 @@ namespace app {
 void CreateScoreReporting(const std::string& launchLink);
 // The board's score reports go to the run's sender (nothing before CreateScoreReporting).
 void ConnectBoardToScores(game::Board& board);
+// The run's identifiers and sender, for showing their state; null before CreateScoreReporting.
+const identity::UserIdController* RunUserIds();
+identity::ScoreSenderEncrypted* RunScoreSender();
 
 }  // namespace app

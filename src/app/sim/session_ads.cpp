@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/ads_intervals.h"
 #include "ads/ads_on_resume_controller.h"
 #include "ads/early_inters.h"
+#include "ads/interstitial_ad_unit.h"
 #include "engine/time.h"
 #include "kit/scene_search.h"
 #include "kit/service_trace.h"
 #include "popups/rewarded_video_source.h"
+#include "remote/firebase_remote_config_controller.h"
 
 namespace app {
 
@@ -25,6 +28,18 @@ nlohmann::ordered_json UnitState(const AdNetworks::AdUnit* unit) {
   return {{"identifier", unit->identifier()},
           {"status", AdNetworks::LoadStatusName(unit->loadStatus())},
           {"shows", unit->counterShow}};
+}
+
+// The ad clock in seconds since the run started: now, when the last ad ended, and whether the
+// default interstitial would be allowed now (remote delays count once the remote values came).
+nlohmann::ordered_json IntervalsState(AdNetworks::InterstitialAdUnit* interstitial) {
+  using AdNetworks::AdsIntervals;
+  if (!AdsIntervals::isInitied) return nullptr;
+  const double now = AdsIntervals::secondsAfterInit();
+  return {{"seconds", now},
+          {"lastAdEnded", now - AdsIntervals::secondsAfterLastAds()},
+          {"interstitialAllowed", interstitial ? interstitial->IsShowAllowed() : false},
+          {"remoteUpdated", FirebaseRemoteConfigController::IsUpdated()}};
 }
 
 }  // namespace
@@ -79,7 +94,8 @@ nlohmann::ordered_json AdsState() {
           {"rewarded", UnitState(manager->IsInitialized ? manager->GetRewardedVideo("") : nullptr)},
           {"rewardedAnswers", answers},
           {"resumeRequests", resume ? resume->requests() : 0},
-          {"earlyShown", early ? early->IsInterShowedlready() : false}};
+          {"earlyShown", early ? early->IsInterShowedlready() : false},
+          {"intervals", IntervalsState(manager->IsInitialized ? manager->GetInterstitial("") : nullptr)}};
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/exit_codes.h"
+#include "app/identity/launch_link.h"
 #include "app/sim/play_settings.h"
 #include "app/sim/script_lines.h"
 #include "app/sim/session_consent.h"
@@ -109,6 +110,9 @@ void SessionCommand::Configure(CLI::App& command) {
                   "How the player answers the consent dialog of the start: accept-all, deny-all, or ask "
                   "(it waits for the script's taps)")
       ->capture_default_str();
+  command.add_option(
+      "--launch-link", launchLink_,
+      "The link the game was launched with (its \"installationLink\"), as a phone would pass it");
   command.add_flag("--trace", trace_, "Add the events: taps, swaps, destructions, scores and state changes");
   dataDir_ = command.get_parent()->get_option("--data-dir");
 }
@@ -124,6 +128,7 @@ std::optional<int> SessionCommand::Prepare() {
   } else {
     return Refuse("--consent must be accept-all, deny-all or ask, not \"" + consent_ + "\"");
   }
+  SetLaunchLink(launchLink_);
   if (!NimboKit::ParseDateTime(now_))
     return Refuse("--now must read like \"2026-01-01 12:00:00\", not \"" + now_ + "\"");
   std::optional<std::string> text = ReadScriptText(script_);

@@ -36,6 +36,7 @@ class SessionCommand : public SimCommand {
   std::vector<std::string> settings_;
   std::optional<std::string> services_;
   std::string consent_ = "accept-all";
+  std::string launchLink_;
   bool trace_ = false;
   const CLI::Option* dataDir_ = nullptr;
   std::vector<SessionOperation> operations_;

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/bot/bot_swaps.h"
+#include "app/identity/launch_link.h"
 #include "app/identity/score_reporting.h"
+#include "app/identity/vpn_check.h"
 #include "app/kept_objects.h"
 #include "app/language_option.h"
 #include "app/play/play_level_scene.h"
@@ -95,7 +97,8 @@ class SessionLife {
     RegisterScenes();
     CreateKeptObjects();
     CreateRemoteConfigObjects();
-    CreateScoreReporting("");
+    CreateScoreReporting(LaunchLink());
+    CreateVpnCheck();
     NimboKit::SetServiceTraceSink([this](nlohmann::ordered_json entry) { Record(std::move(entry)); });
     StartGameAfterSplash();
     engine::SceneManager::LoadSceneImmediately(kSplashScene);
@@ -135,8 +138,9 @@ class SessionLife {
     }
   }
 
-  void Pass(double seconds) {
-    int64_t until = engine::Time::unscaledTicks() + engine::SecondsToTicks(seconds);
+  void Pass(double seconds) { PassUntil(engine::Time::unscaledTicks() + engine::SecondsToTicks(seconds)); }
+
+  void PassUntil(int64_t until) {
     while (engine::Time::unscaledTicks() < until && !engine::Application::quitRequested()) world_.Step();
   }
 
@@ -150,6 +154,10 @@ class SessionLife {
         Record({{"event", "tap"}, {"object", op.object}});
         return Settle();
       case Kind::Wait:
+        if (op.untilMoment) {
+          PassUntil(engine::SecondsToTicks(op.seconds));
+          return true;
+        }
         Pass(op.seconds);
         return Settle();
       case Kind::Away:

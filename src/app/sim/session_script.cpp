@@ -46,7 +46,9 @@ SessionOperation ParseOperation(const json& object) {
     operation.object = it->get<std::string>();
   } else if (name == "wait" || name == "idle") {
     operation.kind = Kind::Wait;
-    operation.seconds = ReadSeconds(object, "seconds");
+    // "until": a moment of the run's game time, reached without settling afterwards.
+    operation.untilMoment = object.contains("until");
+    operation.seconds = ReadSeconds(object, operation.untilMoment ? "until" : "seconds");
   } else if (name == "away") {
     operation.kind = Kind::Away;
     operation.seconds = ReadSeconds(object, "seconds");

@@ -15,13 +15,14 @@ struct SessionOperation {
   enum class Kind { Play, Tap, Wait, Away, Restart, Kill, Back, Dump, Network, Autoplay, Native, Ads };
   Kind kind = Kind::Dump;
   int line = 0;
-  PlayOperation play;     // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
-  std::string object;     // Tap: the object's scene path ("MapScene/Levels/Level12") or name
-  double seconds = 0;     // Wait, Away; Restart and Kill: how long the game stays closed
-  bool online = true;     // Network
-  std::string policy;     // Autoplay: "greedy" or "random"
-  int nativeButton = -1;  // Native: the button pressed, -1 to dismiss
-  AdRequest ad;           // Ads: the ad asked of the ad manager
+  PlayOperation play;        // Play: an operation of the play scene (swap, drag, put, booster, tutorial)
+  std::string object;        // Tap: the object's scene path ("MapScene/Levels/Level12") or name
+  double seconds = 0;        // Wait, Away; Restart and Kill: how long the game stays closed
+  bool untilMoment = false;  // Wait: `seconds` is a moment of game time since start, not a span
+  bool online = true;        // Network
+  std::string policy;        // Autoplay: "greedy" or "random"
+  int nativeButton = -1;     // Native: the button pressed, -1 to dismiss
+  AdRequest ad;              // Ads: the ad asked of the ad manager
 };
 
 // Reads a whole script: blank lines and lines starting with "#" are skipped. On the first bad

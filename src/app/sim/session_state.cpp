@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "app/sim/board_state_json.h"
-#include "app/sim/session_consent.h"
-#include "app/sim/session_language_state.h"
 #include "app/sim/session_ads.h"
+#include "app/sim/session_consent.h"
+#include "app/sim/session_identity_state.h"
+#include "app/sim/session_language_state.h"
 #include "app/sim/session_native.h"
 #include "app/sim/session_rewards_state.h"
 #include "app/sim/session_shop_state.h"
@@ -117,6 +118,8 @@ ordered_json SessionStateJson(const SessionStateHeader& header) {
   state["nativePopups"] = NativePopupsState();
   state["ads"] = AdsState();
   state["language"] = LanguageStateJson();
+  state["identity"] = IdentityStateJson();
+  state["vpn"] = VpnStateJson();
   return state;
 }
 
