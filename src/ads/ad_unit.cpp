@@ -324,4 +324,15 @@ void AdUnit::RepeatShow(float stamp) {
   }
 }
 
+void AdUnit::RequestLoadAfterServices(AdFormat format) {
+  if (!caller) return;
+  std::weak_ptr<AdUnit> weak = weak_from_this();
+  caller->ActionDelayedMaxDepends([weak, format] {
+    std::shared_ptr<AdUnit> unit = weak.lock();
+    if (!unit || !unit->isInitialized()) return;
+    if (AdNetworksManager* manager = AdNetworksManager::Current())
+      manager->PreBidThenLoad(format, unit->identifier());
+  });
+}
+
 }  // namespace AdNetworks

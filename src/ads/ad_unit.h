@@ -72,6 +72,9 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
  protected:
   // Asks the network for an ad; the status is `loading` already.
   virtual void _RequestLoad() = 0;
+  // Pre-bid, then a load of this unit, once the services it depends on have started; nothing
+  // if the unit is gone or reset by then.
+  void RequestLoadAfterServices(AdFormat format);
   virtual void _ShowAds() = 0;
   virtual void _AdsNotShowedHandler() = 0;
   // A forced show waited 90 seconds for a load in vain.

@@ -45,14 +45,7 @@ void InterstitialAdUnit::Show(std::function<void()> onClosed, bool isForced, boo
 
 void InterstitialAdUnit::_RequestLoad() {
   Log("LOAD Inter max");
-  if (!caller) return;
-  std::weak_ptr<AdUnit> weak = weak_from_this();
-  caller->ActionDelayedMaxDepends([weak] {
-    std::shared_ptr<AdUnit> unit = weak.lock();
-    if (!unit || !unit->isInitialized()) return;
-    if (AdNetworksManager* manager = AdNetworksManager::Current())
-      manager->PreBidThenLoad(AdFormat::Interstitial, unit->identifier());
-  });
+  RequestLoadAfterServices(AdFormat::Interstitial);
 }
 
 void InterstitialAdUnit::_ShowAds() {

@@ -70,14 +70,7 @@ void RewardedAdUnit::InvokeAndClear(bool result) {
 }
 
 void RewardedAdUnit::_RequestLoad() {
-  if (!caller) return;
-  std::weak_ptr<AdUnit> weak = weak_from_this();
-  caller->ActionDelayedMaxDepends([weak] {
-    std::shared_ptr<AdUnit> unit = weak.lock();
-    if (!unit || !unit->isInitialized()) return;
-    if (AdNetworksManager* manager = AdNetworksManager::Current())
-      manager->PreBidThenLoad(AdFormat::Rewarded, unit->identifier());
-  });
+  RequestLoadAfterServices(AdFormat::Rewarded);
 }
 
 void RewardedAdUnit::_ShowAds() {
