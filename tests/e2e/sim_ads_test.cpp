@@ -29,19 +29,14 @@ test_support::DevserverProcess Server(const std::string& paths) {
 
 ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
                          const test_support::DevserverProcess& server, const std::string& services = "") {
-  std::string file = scratch / "session.jsonl";
-  std::ofstream out(file);
-  for (const auto& line : script) out << line << '\n';
-  out.close();
-  std::vector<std::string> all = {"session",        "--script", file,        "--data-dir",
-                                  scratch / "data", "--trace",  "--backend", server.url()};
+  std::vector<std::string> arguments = {"--backend", server.url()};
   if (!services.empty()) {
     std::string servicesFile = scratch / "services.json";
     std::ofstream(servicesFile) << services;
-    all.push_back("--services");
-    all.push_back(servicesFile);
+    arguments.push_back("--services");
+    arguments.push_back(servicesFile);
   }
-  return RunProgram(kSim, all);
+  return e2e::RunSession(scratch, script, arguments);
 }
 
 // The trace's service calls as "service.call", in order.

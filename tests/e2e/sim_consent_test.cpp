@@ -53,17 +53,6 @@ std::string ResourcesWith(const ScratchFolder& scratch, const json& consentSetti
   return root.string();
 }
 
-ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
-                         std::vector<std::string> arguments) {
-  std::string file = scratch / "session.jsonl";
-  std::ofstream out(file);
-  for (const auto& line : script) out << line << '\n';
-  out.close();
-  std::vector<std::string> all = {"session", "--script", file, "--data-dir", scratch / "data", "--trace"};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunProgram(kSim, all);
-}
-
 // The frame at which the consent platform was asked to show its first layer; -1 if never.
 int FirstLayerFrame(const json& state) {
   for (const json& event : EventsOf(state, "service"))

@@ -58,6 +58,18 @@ ProgramResult RunPlay(const ScratchFolder& scratch, std::vector<std::string> arg
   return RunProgram(kSim, all, environment);
 }
 
+ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
+                         const std::vector<std::string>& arguments) {
+  std::string file = scratch / "session.jsonl";
+  {
+    std::ofstream out(file);
+    for (const auto& line : script) out << line << '\n';
+  }
+  std::vector<std::string> all = {"session", "--script", file, "--data-dir", scratch / "data", "--trace"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunProgram(kSim, all);
+}
+
 std::vector<nlohmann::json> StateLines(const std::string& out) {
   std::vector<nlohmann::json> lines;
   std::istringstream in(out);

@@ -24,6 +24,11 @@ ProgramResult RunPlay(const ScratchFolder& scratch, std::vector<std::string> arg
                       const std::vector<std::string>& script = {},
                       const std::vector<std::string>& environment = {});
 
+// Runs `session --trace` on the data folder `scratch/data` with the script lines written to a
+// file in `scratch`, and the further arguments.
+ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
+                         const std::vector<std::string>& arguments = {});
+
 // The JSON objects of the output, one a line.
 std::vector<nlohmann::json> StateLines(const std::string& out);
 // The last line's object (the final state); null when there is none.

@@ -16,14 +16,9 @@ using nlohmann::json;
 
 ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
                          const std::string& services) {
-  std::string file = scratch / "session.jsonl";
-  std::ofstream out(file);
-  for (const auto& line : script) out << line << '\n';
-  out.close();
   std::string servicesFile = scratch / "services.json";
   std::ofstream(servicesFile) << services;
-  return RunProgram(kSim, {"session", "--script", file, "--data-dir", scratch / "data", "--trace",
-                           "--services", servicesFile, "--seed", "2", "--verbose"});
+  return e2e::RunSession(scratch, script, {"--services", servicesFile, "--seed", "2", "--verbose"});
 }
 
 // Plays the level whose popup is open and goes back to the map, where the review is checked.

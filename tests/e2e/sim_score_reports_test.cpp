@@ -22,17 +22,6 @@ std::vector<json> RequestsTo(const test_support::DevserverProcess& server, const
   return requests;
 }
 
-ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
-                         std::vector<std::string> arguments) {
-  std::string file = scratch / "session.jsonl";
-  std::ofstream out(file);
-  for (const auto& line : script) out << line << '\n';
-  out.close();
-  std::vector<std::string> all = {"session", "--script", file, "--data-dir", scratch / "data"};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunProgram(kSim, all);
-}
-
 TEST(SimScoreReports, WonLevelIsReportedSignedAndVerifiedWithConsentDecidingTheAdvertisingId) {
   struct Case {
     const char* consent;

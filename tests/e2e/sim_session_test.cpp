@@ -13,17 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-ProgramResult RunSession(const ScratchFolder& scratch, const std::vector<std::string>& script,
-                         std::vector<std::string> arguments = {}) {
-  std::string file = scratch / "session.jsonl";
-  std::ofstream out(file);
-  for (const auto& line : script) out << line << '\n';
-  out.close();
-  std::vector<std::string> all = {"session", "--script", file, "--data-dir", scratch / "data", "--trace"};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunProgram(kSim, all);
-}
-
 TEST(SimSession, TheSameScriptPrintsTheSameBytesAcrossRestarts) {
   const std::vector<std::string> script = {R"({"op":"dump"})", R"({"op":"tap","object":"NoSuchButton"})",
                                            R"({"op":"wait","seconds":2})", R"({"op":"restart","after":90})",

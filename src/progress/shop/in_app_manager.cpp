@@ -100,6 +100,15 @@ int32_t InAppManager::CoinsOfPack(std::string_view productId) {
   return 0;
 }
 
+float InAppManager::ConfiguredPriceOfPack(std::string_view productId) {
+  const game::Configure& configure = game::Configure::instance();
+  const float prices[] = {configure.product1Price, configure.product2Price, configure.product3Price,
+                          configure.product4Price, configure.product5Price};
+  for (int32_t k = 1; k <= 5; ++k)
+    if (productId == fmt::format("product_{}", k)) return prices[k - 1];
+  return 0;
+}
+
 void InAppManager::OnInitialized() {
   initialized_ = true;
   initializing_ = false;

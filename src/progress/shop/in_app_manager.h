@@ -41,6 +41,8 @@ class InAppManager : public engine::Component, public StoreListener {
   // The coins a coin pack's identifier gives ("product_3" → Configure.product3Coin); 0 for any
   // other identifier.
   static int32_t CoinsOfPack(std::string_view productId);
+  // The price the settings give a coin pack, shown when the store has no price text for it.
+  static float ConfiguredPriceOfPack(std::string_view productId);
   // The first subscription's identifier ("{0}.product_6" with the application's identifier).
   static std::string FirstSubscriptionId();
 

@@ -60,17 +60,16 @@ void UIShopPopupMap::Start() {
 }
 
 void UIShopPopupMap::FillTexts() {
-  const game::Configure& c = game::Configure::instance();
-  const int32_t coins[] = {c.product1Coin, c.product2Coin, c.product3Coin, c.product4Coin, c.product5Coin};
-  const float prices[] = {c.product1Price, c.product2Price, c.product3Price, c.product4Price,
-                          c.product5Price};
   engine::Ref<engine::Text>* amounts[] = {&coin1, &coin2, &coin3, &coin4, &coin5};
   engine::Ref<engine::Text>* costs[] = {&cost1, &cost2, &cost3, &cost4, &cost5};
   for (int k = 0; k < 5; ++k) {
-    if (*amounts[k]) (*amounts[k])->text = std::to_string(coins[k]);
-    if (*costs[k]) (*costs[k])->text = PriceText(fmt::format("product_{}", k + 1), prices[k]);
+    std::string product = fmt::format("product_{}", k + 1);
+    if (*amounts[k]) (*amounts[k])->text = std::to_string(InAppManager::CoinsOfPack(product));
+    if (*costs[k]) (*costs[k])->text = PriceText(product, InAppManager::ConfiguredPriceOfPack(product));
   }
-  if (coin6) coin6->text = popups::PlayerText("txt_shop_weekly", std::to_string(c.product6Coin));
+  if (coin6)
+    coin6->text =
+        popups::PlayerText("txt_shop_weekly", std::to_string(game::Configure::instance().product6Coin));
   DisableSubBtn(SubscriptionActive());
 }
 
