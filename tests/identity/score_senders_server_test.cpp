@@ -2,11 +2,14 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/backend_test.h"
+#include "engine/outside_work.h"
 #include "engine/time.h"
 #include "identity/score_sender_encrypted.h"
 #include "kit/crypto/enc_ext.h"
@@ -81,6 +84,9 @@ TEST_F(ScoreSendersServerTest, ThrottledBurstGoesOutInOrderWithItsOwnTimestamps)
   std::vector<int64_t> submittedAt;
   std::vector<double> sentAt;
   auto noteSent = [&] {
+    // A report sent in the frame just run may still be on its way to the server: wait for it, so
+    // each report is noted in the frame it went out in, not one frame later.
+    while (engine::OutsideWork::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     while (sentAt.size() < Reports().size()) sentAt.push_back(engine::Time::unscaledTime());
     return sentAt.size() == 3;
   };
