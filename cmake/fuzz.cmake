@@ -1,16 +1,14 @@
-# -DCRUMBLIX_FUZZ=ON builds the libFuzzer programs of fuzz/ with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Every file gets the fuzzer's coverage instrumentation; only the
-# fuzz programs link libFuzzer's main. Clang 14 cannot instrument our coroutine files
-# ("Cannot represent a difference across sections"); clang 16 can, so scripts/fuzz uses it.
+# -DCRUMBLIX_FUZZ=ON (with -DCRUMBLIX_SANITIZE=ON: the sanitize preset) also builds the libFuzzer
+# programs of fuzz/. Every file gets the fuzzer's coverage instrumentation; only the fuzz programs
+# link libFuzzer's main, so the same libraries serve the sanitizer test suite and the fuzz
+# programs. Clang 14 cannot instrument our coroutine files ("Cannot represent a difference across
+# sections"); clang 16 can, so the preset uses it.
 if(CRUMBLIX_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "CRUMBLIX_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++-16)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  # GCC has sized deallocation on by default, clang 16 not.
-  add_compile_options(-fsized-deallocation)
-  # The GCC builds hold warnings as errors; clang's other warnings are shown here, not fatal.
-  set(CRUMBLIX_WERROR OFF CACHE BOOL "Treat warnings as errors" FORCE)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT CRUMBLIX_SANITIZE)
+    message(FATAL_ERROR "CRUMBLIX_FUZZ needs -DCRUMBLIX_SANITIZE=ON (the fuzz programs run with the sanitizers)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

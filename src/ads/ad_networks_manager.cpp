@@ -9,6 +9,8 @@
 #include "ads/ads_intervals.h"
 #include "ads/ads_log.h"
 #include "ads/loading_screen_popup.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/network.h"
 #include "engine/player_prefs.h"
 #include "engine/time.h"
@@ -51,8 +53,7 @@ void AdNetworksManager::AwakeSingleton() {
     });
   });
   if (collaborators_.settings.autoInitialize && !IsInitialized) Initialize(true);
-  if (collaborators_.settings.isShowBannerOverlay && collaborators_.settings.isShowBannerOverlayAlways)
-    SetBannerOverlay(true);
+  if (showBannerOverlayNow()) SetBannerOverlay(true);
 }
 
 void AdNetworksManager::OnDestroy() {
@@ -163,6 +164,33 @@ engine::Routine AdNetworksManager::InitializeRoutine(bool GDPRConsent) {
   _adsSettingsToUse->_bannerUnits.Initialize(GDPRConsent, this);
   _adsSettingsToUse->_interstitialUnits.Initialize(GDPRConsent, this);
   _adsSettingsToUse->_rewardedVideoUnits.Initialize(GDPRConsent, this);
+  if (collaborators_.settings.IsMediationDebug) {
+    std::weak_ptr<bool> alive = alive_;
+    ActionDelayed(
+        [this, alive] {
+          if (alive.expired()) return;
+          if (!isDebuggerGestureWatched_) {
+            isDebuggerGestureWatched_ = true;
+            engine::Routine watch = WatchDebuggerGesture();
+            StartCoroutine(std::move(watch));
+          }
+          collaborators_.mediation->ShowMediationDebugger();
+        },
+        0.1f);
+  }
+}
+
+engine::Routine AdNetworksManager::WatchDebuggerGesture() {
+  bool isArmed = false;
+  while (true) {
+    co_await engine::WaitForSeconds{1};
+    if (engine::Input::touchCount() < kDebuggerFingers) continue;
+    // The first look with the fingers down arms; the next one opens.
+    isArmed = !isArmed;
+    if (isArmed) continue;
+    AdsLog::Log("Show mediation debugger");
+    collaborators_.mediation->ShowMediationDebugger();
+  }
 }
 
 bool AdNetworksManager::ForceInitIfAllowed() {
@@ -325,7 +353,28 @@ void AdNetworksManager::HideBanner() {
   if (!collaborators_.settings.isShowBannerOverlayAlways) SetBannerOverlay(false);
 }
 
-void AdNetworksManager::SetBannerOverlay(bool) {}
+void AdNetworksManager::SetBannerOverlay(bool isBannerShowing) {
+  if (!collaborators_.settings.isShowBannerOverlay) return;
+  if (isBannerShowing && !_bannerOverlay) {
+    engine::GameObject* object = engine::GameObject::Create(AdNetworks::BannerOverlay::kName, &transform());
+    _bannerOverlay = object->AddComponent<AdNetworks::BannerOverlay>();
+    _bannerOverlay->isAlways = collaborators_.settings.isShowBannerOverlayAlways;
+    _bannerOverlay->sources = {
+        .isReady = [this] { return IsInitialized; },
+        .isBannerShowing = [this] { return IsBannerShowing(); },
+        .bannerHeight =
+            [this] {
+              AdNetworks::MediationService& service = *collaborators_.mediation;
+              return service.AdaptiveBannerHeight(AdNetworks::BannerAdUnit::kWidth) * service.ScreenDensity();
+            },
+        .atTop =
+            [this] {
+              auto* banner = static_cast<AdNetworks::BannerAdUnit*>(DefaultUnit(AdUnitType::banner));
+              return banner && banner->adPosition == AdNetworks::BannerAdUnit::Position::Top;
+            }};
+  }
+  if (_bannerOverlay) _bannerOverlay->gameObject()->SetActive(isBannerShowing);
+}
 
 void AdNetworksManager::HideLoadingScreen() {
   if (AdNetworks::LoadingScreenPopup* popup = AdNetworks::LoadingScreenPopup::Live()) popup->Hide();
@@ -336,10 +385,7 @@ void AdNetworksManager::PrepareLoadingScreen(const AdNetworks::AdUnit& unit) {
   AdNetworks::LoadingScreenPopup* popup = AdNetworks::LoadingScreenPopup::instance();
   if (!popup) return;
   popup->isAdsBreak = unit._isShowAdsBreakPopup;
-  popup->_timingsCurrent.reset();
-  if (unit._isAdsBreakCustomTimings)
-    popup->_timingsCurrent =
-        AdNetworks::AdsLoadingScreenTimings{unit.adsBreakTimeToShow, unit.adsBreakStartingCount};
+  popup->_timingsCurrent = unit.adsBreakingTimingsCurrent();
 }
 
 float AdNetworksManager::secondsAfterInit() const {

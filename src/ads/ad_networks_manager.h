@@ -8,6 +8,7 @@
 
 #include "ads/ad_unit.h"
 #include "ads/adnetworks_settings.h"
+#include "ads/banner_overlay.h"
 #include "ads/mediation_service.h"
 #include "ads/partner_sdks.h"
 #include "ads/placements.h"
@@ -39,6 +40,9 @@ class AdNetworksManager : public SingletonMono<AdNetworksManager> {
   static constexpr const char* MESSAGE_ADS_NOT_READY = "Ads are not ready. Please wait and try again.";
   static constexpr float kVpnWaitSeconds = 30;
   static constexpr float kUserIdWaitSeconds = 1;
+  // With the mediation-debug setting: this many fingers held on the screen at two of the
+  // once-a-second looks open the service's debugger.
+  static constexpr int kDebuggerFingers = 5;
 
   // What the next manager is made with (set before the first instance()).
   static void SetCollaborators(AdsCollaborators collaborators);
@@ -84,6 +88,8 @@ class AdNetworksManager : public SingletonMono<AdNetworksManager> {
   AdNetworks::InterstitialAdUnit* GetInterstitial(const std::string& name);
   AdNetworks::RewardedAdUnit* GetRewardedVideo(const std::string& name);
   AdsSettings& SettingsDefault() { return collaborators_.settings.settingsDefault; }
+  // The unit set in use since the service started, or null.
+  AdsSettings* ActiveUnits() const { return _adsSettingsToUse; }
 
   // For the units.
   AdNetworks::AdUnit* DefaultUnit(AdNetworks::AdUnitType type);
@@ -94,7 +100,14 @@ class AdNetworksManager : public SingletonMono<AdNetworksManager> {
   void WaitInternetConnection(std::function<void()> action);
   void PreBidThenLoad(AdNetworks::AdFormat format, const std::string& identifier);
   void PreBidThenCreateBanner(const std::string& identifier, bool atTop, float width);
+  // Shows the dark strip behind banners (made on first need) or hides it; nothing unless the
+  // settings ask for the strip.
   void SetBannerOverlay(bool isBannerShowing);
+  // Both overlay switches are on: the strip shows from the start, banner or not.
+  bool showBannerOverlayNow() const {
+    return collaborators_.settings.isShowBannerOverlay && collaborators_.settings.isShowBannerOverlayAlways;
+  }
+  AdNetworks::BannerOverlay* bannerOverlay() const { return _bannerOverlay.get(); }
   void HideLoadingScreen();
   float secondsAfterInit() const;
 
@@ -106,6 +119,7 @@ class AdNetworksManager : public SingletonMono<AdNetworksManager> {
 
  private:
   engine::Routine InitializeRoutine(bool GDPRConsent);
+  engine::Routine WatchDebuggerGesture();
   engine::Routine WaitThenShowBanner(std::string unitName, std::string placement, bool isForced);
   void OnEvent(const AdNetworks::MediationEvent& event);
   void SendImpression(const AdNetworks::MediationEvent& event);
@@ -120,8 +134,10 @@ class AdNetworksManager : public SingletonMono<AdNetworksManager> {
   AdsSettings* _settingsRequested = nullptr;
   std::vector<std::function<bool()>> _isAdsAllowed;
   Placements _placements;
+  engine::Ref<AdNetworks::BannerOverlay> _bannerOverlay;
   bool _gdprConcent = false;
   float _initTime = 0;
+  bool isDebuggerGestureWatched_ = false;
   bool preBidDoneInterstitial_ = false;
   bool preBidDoneRewarded_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -23,22 +23,30 @@ void AdNetworksManagerConts::ShowRewardedVideo(std::function<void(bool)> onRewar
 }
 
 void AdNetworksManagerConts::Start() {
-  if (!isShowBannerOnStart) return;
   std::weak_ptr<bool> alive = alive_;
-  Coroutines::ActionDelayed(
-      [this, alive] {
-        if (!alive.expired()) ShowBannerOnce();
-      },
-      kBannerDelaySeconds);
+  // The remote update shows the banner whenever it comes, even after the timer showed it.
   if (auto* remote = NimboKit::FindActiveComponent<FirebaseRemoteConfigController>()) {
-    remote->ExecuteWhenInited([this, alive] {
-      if (!alive.expired()) ShowBannerOnce();
+    remote_ = remote;
+    updatedToken_ = remote->onUpdated.Add([this, alive] {
+      if (alive.expired() || !isShowBannerOnStart) return;
+      isBannerAutoShowed = true;
+      ShowDefaultBanner();
     });
   }
+  if (!isShowBannerOnStart) return;
+  Coroutines::ActionDelayed(
+      [this, alive] {
+        if (alive.expired() || isBannerAutoShowed) return;
+        ShowDefaultBanner();
+      },
+      kBannerDelaySeconds);
 }
 
-void AdNetworksManagerConts::ShowBannerOnce() {
-  if (isBannerAutoShowed) return;
-  isBannerAutoShowed = true;
+void AdNetworksManagerConts::OnDestroy() {
+  SingletonMono<AdNetworksManagerConts>::OnDestroy();
+  if (remote_) remote_->onUpdated.Remove(updatedToken_);
+}
+
+void AdNetworksManagerConts::ShowDefaultBanner() {
   if (AdNetworksManager* manager = AdNetworksManager::Current()) manager->ShowBanner();
 }

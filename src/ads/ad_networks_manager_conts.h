@@ -4,9 +4,11 @@
 
 #include "ads/ad_networks_manager.h"
 #include "kit/singleton_mono.h"
+#include "remote/firebase_remote_config_controller.h"
 
-// The manager's companion: shows the default banner after start (10 s later, or at the remote
-// update, whichever comes first) and offers the popups their rewarded video.
+// The manager's companion: shows the default banner 10 s of game time after it starts unless the
+// remote update showed it first, and at the remote update in any case; and offers the popups
+// their rewarded video.
 class AdNetworksManagerConts : public SingletonMono<AdNetworksManagerConts> {
  public:
   static constexpr const char* kName = "AdNetworksManagerConts";
@@ -20,8 +22,11 @@ class AdNetworksManagerConts : public SingletonMono<AdNetworksManagerConts> {
   static void ShowRewardedVideo(std::function<void(bool)> onRewardVideoWatched);
 
   void Start() override;
+  void OnDestroy() override;
 
  private:
-  void ShowBannerOnce();
+  void ShowDefaultBanner();
+  engine::Ref<FirebaseRemoteConfigController> remote_;
+  ActionEvent::Token updatedToken_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

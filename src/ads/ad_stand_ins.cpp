@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "ads/ads_start.h"
+#include "ads/banner_ad_unit.h"
+#include "ads/banner_overlay.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -89,21 +91,26 @@ void FullScreenAdStandIn::Close() {
 
 void ShowBannerStrip(bool visible, bool atTop, float heightPixels) {
   if (engine::GameObject* open = engine::GameObject::Find(kBannerName)) engine::GameObject::Destroy(open);
+  // Once the dark strip behind banners is built it holds the height the screen keeps clear.
+  const bool tellsHeight = !BannerOverlay::IsBuilt();
   if (!visible) {
-    NimboKit::BannerOverlay::SetBannerHeight(0);
+    if (tellsHeight) NimboKit::BannerOverlay::SetBannerHeight(0);
     return;
   }
-  NimboKit::BannerOverlay::SetBannerHeight(heightPixels);
+  if (tellsHeight) NimboKit::BannerOverlay::SetBannerHeight(heightPixels);
   engine::GameObject* root = MakeCanvasRoot(kBannerName, FullScreenAdStandIn::kSortingOrder - 1);
   const float height = heightPixels * CanvasUnitsPerPixel();
   const float canvasHeight = static_cast<float>(engine::Screen::height()) * CanvasUnitsPerPixel();
   const float y = (atTop ? 1 : -1) * (canvasHeight - height) / 2;
-  engine::Image* strip = game::AddImage("Strip", root->transform(), "", {4000, height}, {0, y});
-  strip->color = engine::Color::FromHex(0x000000, 0.7f);
+  // The service's banner is 320 pixels wide (at density 1); the dark strip fills the rest.
+  const float width = BannerAdUnit::kWidth * CanvasUnitsPerPixel();
+  engine::Image* strip = game::AddImage("Strip", root->transform(), "", {width, height}, {0, y});
+  strip->color = engine::Color::FromHex(0xE8ECF2);
   strip->raycastTarget = true;
   engine::Text* label =
       popups::AddLabel("Label", strip->transform(), popups::PlayerText("txt_ads_banner"), 20, {0, 0});
-  label->size = {300, height};
+  label->size = {width, height};
+  label->color = engine::Color::FromHex(0x203040);
 }
 
 bool ShowAdStandInSample(const std::string& name) {
@@ -113,6 +120,14 @@ bool ShowAdStandInSample(const std::string& name) {
     return true;
   }
   if (name == "BannerStandIn") {
+    // The banner as the game shows it: the strip over the dark overlay behind it.
+    engine::GameObject* holder = engine::GameObject::Create(BannerOverlay::kName);
+    engine::GameObject::DontDestroyOnLoad(holder);
+    auto* overlay = holder->AddComponent<BannerOverlay>();
+    overlay->sources = {.isReady = [] { return true; },
+                        .isBannerShowing = [] { return true; },
+                        .bannerHeight = [] { return 50.0f; },
+                        .atTop = [] { return false; }};
     ShowBannerStrip(true, false, 50);
     return true;
   }

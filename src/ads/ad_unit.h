@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "ads/ads_loading_screen_timings.h"
 #include "ads/mediation_service.h"
 #include "engine/routine.h"
 
@@ -59,8 +61,11 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
   // The loading screen's countdown before a show, with this unit's own timings when set.
   bool _isShowAdsBreakPopup = false;
   bool _isAdsBreakCustomTimings = false;
-  float adsBreakTimeToShow = 2.5f;
-  int adsBreakStartingCount = 4;
+  AdsLoadingScreenTimings _adsBreakTimings;
+  std::optional<AdsLoadingScreenTimings> adsBreakingTimingsCurrent() const {
+    if (!_isAdsBreakCustomTimings) return std::nullopt;
+    return _adsBreakTimings;
+  }
   bool isNotReadyDebug = false;
   int counterShow = 0;
   int counterClick = 0;

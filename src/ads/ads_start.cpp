@@ -5,6 +5,7 @@
 
 #include "ads/ad_networks_manager.h"
 #include "ads/ad_networks_manager_conts.h"
+#include "ads/ad_stand_ins.h"
 #include "ads/ads_on_resume_controller.h"
 #include "ads/early_inters.h"
 #include "ads/manager_rewarded_video_source.h"
@@ -28,8 +29,24 @@ std::shared_ptr<SimulatedMediationService> RunMediationService() {
     const nlohmann::json& section = NimboKit::ServicesScript::Current().Section(SimulatedAdsScript::kSection);
     service = std::make_shared<SimulatedMediationService>(SimulatedAdsScript::Read(section, &problems));
     for (const std::string& problem : problems) engine::Debug::LogWarning(problem);
+    if (service->script().standIns) {
+      service->SetFullScreenPresenter(FullScreenAdStandIn::Show);
+      service->SetBannerPresenter(ShowBannerStrip);
+    }
   }
   return service;
+}
+
+std::shared_ptr<SimulatedSocialSdk> RunSocialSdk() {
+  static std::shared_ptr<SimulatedSocialSdk> sdk;
+  if (!sdk) {
+    std::vector<std::string> problems;
+    const nlohmann::json& section =
+        NimboKit::ServicesScript::Current().Section(SimulatedSocialScript::kSection);
+    sdk = std::make_shared<SimulatedSocialSdk>(SimulatedSocialScript::Read(section, &problems));
+    for (const std::string& problem : problems) engine::Debug::LogWarning(problem);
+  }
+  return sdk;
 }
 
 void StartAds() {
@@ -43,7 +60,7 @@ void StartAds() {
   collaborators.isConsentSet = [] { return UserConsentController::IsConsentSet(); };
   collaborators.isConsentAnalytics = [] { return UserConsentController::IsConsentAnalytics(); };
   AdNetworksManager::SetCollaborators(std::move(collaborators));
-  ServicesInitializer::SetSdks(std::make_shared<SimulatedSocialSdk>(), preBid);
+  ServicesInitializer::SetSdks(RunSocialSdk(), preBid);
   AdNetworksManager::instance();
   AdNetworksManagerConts::instance();
   AdsOnResumeController::instance();

@@ -22,6 +22,13 @@ namespace {
 constexpr int kTries = 5;
 }  // namespace
 
+bool ReadEarlyInterstitialAnswer(const std::string& body) {
+  std::optional<nlohmann::json> json = engine::ParseOutsideJson(body);
+  if (!json || !json->is_object()) return false;
+  auto found = json->find("show");
+  return found != json->end() && found->is_boolean() && found->get<bool>();
+}
+
 void EarlyInters::Log(const std::string& message, bool isForced, bool isSensitive) const {
   if (!settings.isLog && !isForced) return;
   NimboLogger::Log("###EarlyInters : " + message, isSensitive, isForced);
@@ -77,13 +84,7 @@ engine::Routine EarlyInters::AskBackend() {
         if (alive.expired()) return;
         // The reply is outside text: only its length goes to the log.
         Log(fmt::format("Responce from server: {} bytes", body.size()));
-        std::optional<nlohmann::json> json = engine::ParseOutsideJson(body);
-        bool show = false;
-        if (json && json->is_object()) {
-          auto found = json->find("show");
-          show = found != json->end() && found->is_boolean() && found->get<bool>();
-        }
-        OnAnswer(show);
+        OnAnswer(ReadEarlyInterstitialAnswer(body));
       },
       [this, alive] {
         if (alive.expired()) return;

@@ -15,6 +15,10 @@ struct EarlyIntersSettings {
   bool isLog = true;
 };
 
+// The backend's answer to "show an early interstitial?": true only for a JSON object whose
+// "show" is true; anything else (no object, no such field, not a boolean) is false.
+bool ReadEarlyInterstitialAnswer(const std::string& body);
+
 // One interstitial early in the run, when the backend asks for it: a remotely tuned number of
 // seconds after start, past the interval rules, at most once per run, and not when another
 // interstitial of the unit was shown meanwhile.

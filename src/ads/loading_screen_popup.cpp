@@ -36,12 +36,17 @@ const std::string& LoadingScreenPopup::countdownText() const {
   return _textCountdown ? _textCountdown->text : none;
 }
 
+const AdsLoadingScreenTimings& LoadingScreenPopup::timings() const {
+  return _timingsCurrent ? *_timingsCurrent : settings.timings;
+}
+
 float LoadingScreenPopup::timeAdsBreakCounting() const {
-  return _timingsCurrent ? _timingsCurrent->timeToShow : timings.timeToShow;
+  return settings.isSetLegacy ? settings.timeAdsBreakCounting : timings()._timeToShow.timing();
 }
 
 int LoadingScreenPopup::startingCount() const {
-  return _timingsCurrent ? _timingsCurrent->startingCount : timings.startingCount;
+  return settings.isSetLegacy ? settings.adsBreakCountingTicks + 1
+                              : RoundStartingCount(timings()._startingCount.timing());
 }
 
 void LoadingScreenPopup::Show(std::weak_ptr<AdUnit> unit, std::function<void()> onShow,
@@ -61,11 +66,11 @@ void LoadingScreenPopup::Show(std::weak_ptr<AdUnit> unit, std::function<void()> 
 void LoadingScreenPopup::SetPanel(bool visible) {
   if (visible) {
     timeEnabled = engine::Time::unscaledTime();
-    if (isTimeStop) {
+    if (settings.isTimeStop) {
       _timescale = engine::Time::timeScale();
       engine::Time::SetTimeScale(0);
     }
-  } else if (isTimeStop && _panel && _panel->activeSelf()) {
+  } else if (settings.isTimeStop && _panel && _panel->activeSelf()) {
     engine::Time::SetTimeScale(_timescale);
   }
   if (_panel) _panel->SetActive(visible);

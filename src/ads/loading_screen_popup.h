@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/ads_loading_screen_timings.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "kit/singleton_mono.h"
@@ -16,12 +17,6 @@ namespace AdNetworks {
 
 class AdUnit;
 
-// The countdown timings of one show: how long the countdown runs and the number it starts at.
-struct AdsLoadingScreenTimings {
-  float timeToShow = 2.5f;
-  int startingCount = 4;
-};
-
 // Covers the screen before an ad: in ad-break mode a countdown, then the ad if it loaded within
 // 4 seconds; else a brief wait while the ad starts. Exactly one of the two callbacks of a show
 // runs, unless the popup is hidden first.
@@ -32,9 +27,9 @@ class LoadingScreenPopup : public SingletonMono<LoadingScreenPopup> {
   static constexpr float kSafetyMarginSeconds = 0.2f;
 
   bool isAdsBreak = false;
-  bool isTimeStop = false;
+  LoadingScreenPopupSettings settings;
+  // The timings of the current show when its unit has its own, else none.
   std::optional<AdsLoadingScreenTimings> _timingsCurrent;
-  AdsLoadingScreenTimings timings;  // the settings' default timings
 
   static LoadingScreenPopup* Live() { return live_; }
 
@@ -42,6 +37,9 @@ class LoadingScreenPopup : public SingletonMono<LoadingScreenPopup> {
   void Hide();
   bool State() const { return _isShowing; }
   const std::string& countdownText() const;
+  // The current show's timings, else the settings' ones.
+  const AdsLoadingScreenTimings& timings() const;
+  // The countdown's length and start number (the settings' fixed ones while legacy is set).
   float timeAdsBreakCounting() const;
   int startingCount() const;
 

@@ -74,6 +74,8 @@ class MediationService : public NimboUserConsent::MediationConsentAdapter {
   // The adaptive banner height for a width, in device-independent units.
   virtual float AdaptiveBannerHeight(float width) const = 0;
   virtual float ScreenDensity() const = 0;
+  // Opens the service's own screen of its networks and ad units, for testers.
+  virtual void ShowMediationDebugger() = 0;
 };
 
 }  // namespace AdNetworks

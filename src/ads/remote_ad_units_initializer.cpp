@@ -39,6 +39,13 @@ std::string TextField(const nlohmann::json& object, const char* key) {
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// An identifier as the log shows it: a real one is short, a longer text is cut.
+std::string Shown(const std::string& identifier) {
+  constexpr size_t kLongest = 100;
+  if (identifier.size() <= kLongest) return identifier;
+  return identifier.substr(0, kLongest) + "... (" + std::to_string(identifier.size()) + " bytes)";
+}
+
 }  // namespace
 
 std::string PercentEncode(const std::string& value) {
@@ -91,9 +98,9 @@ void RemoteAdUnitsInitializer::Apply(AdsSettings* settings, const RemoteAdIdsDat
   apply(settings->_bannerUnits, data.banner_ad_unit_id);
   apply(settings->_interstitialUnits, data.interstitial_ad_unit_id);
   apply(settings->_rewardedVideoUnits, data.rewarded_ad_unit_id);
-  // The identifiers themselves only as a sensitive line.
-  NimboLogger::Log("AdNetwInit: Set adSettings: " + data.banner_ad_unit_id + " " +
-                       data.interstitial_ad_unit_id + " " + data.rewarded_ad_unit_id,
+  // The identifiers themselves only as a sensitive line, each cut short: they come from outside.
+  NimboLogger::Log("AdNetwInit: Set adSettings: " + Shown(data.banner_ad_unit_id) + " " +
+                       Shown(data.interstitial_ad_unit_id) + " " + Shown(data.rewarded_ad_unit_id),
                    true);
 }
 

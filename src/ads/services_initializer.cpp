@@ -4,6 +4,7 @@
 
 #include "ads/ad_networks_manager.h"
 #include "ads/adnetworks_settings.h"
+#include "ads/social_activation.h"
 #include "consent/consent_requirements.h"
 #include "consent/user_consent_controller.h"
 #include "kit/nimbo_logger.h"
@@ -101,17 +102,32 @@ void ServicesInitializer::FacebookActivateApp() {
   if (social_->IsInitialized()) {
     Log("Facebook initialized. ActivateApp.");
     SetFbConsent();
-    // The activation report is personal data: only with the player's consent.
-    if (UserConsentController::IsConsentFacebook()) social_->ActivateApp();
+    ReportSocialActivation(*social_);
   } else {
     Log("Facebook: Not initialized - Init");
     social_->Init([this] {
       SetFbConsent();
       Log("Facebook: Activate app after init");
-      if (UserConsentController::IsConsentFacebook()) social_->ActivateApp();
+      ReportSocialActivation(*social_);
     });
   }
   isFbActivated = true;
+  if (!socialStarted_) {
+    socialStarted_ = true;
+    std::vector<std::function<void()>> waiting = std::move(whenSocialStarted_);
+    whenSocialStarted_.clear();
+    for (auto& action : waiting)
+      if (action) action();
+  }
+}
+
+void ServicesInitializer::ExecuteWhenSocialStarted(std::function<void()> action) {
+  if (!action) return;
+  if (socialStarted_) {
+    action();
+  } else {
+    whenSocialStarted_.push_back(std::move(action));
+  }
 }
 
 engine::Routine ServicesInitializer::WaitForFacebookRequirements() {

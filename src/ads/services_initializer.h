@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ads/ads_initializers.h"
 #include "ads/partner_sdks.h"
@@ -24,6 +26,10 @@ class ServicesInitializer : public SingletonMono<ServicesInitializer> {
   static bool IsConsent();
   void FacebookActivateApp();
   void SetFbConsent();
+  // Runs `action` once the chain has started the social SDK (at once when it has): the social
+  // SDK starts after the mediation service, with consent set.
+  void ExecuteWhenSocialStarted(std::function<void()> action);
+  bool isSocialStarted() const { return socialStarted_; }
 
   void Start() override;
   void OnApplicationPause(bool paused) override;
@@ -40,6 +46,8 @@ class ServicesInitializer : public SingletonMono<ServicesInitializer> {
   std::unique_ptr<AdNetworksGDPRInitializer> consent_;
   std::unique_ptr<RemoteAdUnitsInitializer> adUnits_;
   bool waitingForFacebook_ = false;
+  bool socialStarted_ = false;
+  std::vector<std::function<void()>> whenSocialStarted_;
   uint64_t consentSubscription_ = 0;
   bool subscribed_ = false;
   static inline std::shared_ptr<SocialSdk> social_;

@@ -82,6 +82,12 @@ SimulatedAdsScript SimulatedAdsScript::Read(const nlohmann::json& section,
       ReadSeconds(value, key, script.showSeconds, problems);
     } else if (key == "closeSeconds") {
       ReadSeconds(value, key, script.closeSeconds, problems);
+    } else if (key == "standIns") {
+      if (value.is_boolean()) {
+        script.standIns = value.get<bool>();
+      } else {
+        Problem(problems, "\"standIns\" must be true or false");
+      }
     } else if (key == "interstitial") {
       ReadFormat(value, key, script.interstitial, problems);
     } else if (key == "rewarded") {

@@ -14,6 +14,8 @@ namespace AdNetworks {
 //   "closeSeconds": 2       game seconds before an ad closed early is closed
 //   "interstitial": {"loads": ["loaded", "failed"], "shows": ["watched", "closed", "displayFailed"]}
 //   "rewarded": {...}, "banner": {"loads": [...]}
+//   "standIns": true         full-screen ads and banners show the window's stand-ins, which
+//                            the player closes (the shows' outcomes are then the player's)
 // Each load and show takes the next outcome of its format's list; past the end every load
 // loads and every show is watched. Every field is optional.
 struct SimulatedAdsScript {
@@ -31,6 +33,7 @@ struct SimulatedAdsScript {
   double loadSeconds = 1;
   double showSeconds = 5;
   double closeSeconds = 2;
+  bool standIns = false;
   Format interstitial;
   Format rewarded;
   Format banner;

@@ -1,8 +1,11 @@
 #include "ads/simulated_mediation_service.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/debug.h"
 #include "kit/routines/coroutines.h"
 #include "kit/service_trace.h"
 
@@ -132,6 +135,13 @@ void SimulatedMediationService::DestroyBanner(const std::string& id) {
   Trace("destroyBanner", id);
   loaded_.erase(id);
   if (bannerPresenter_) bannerPresenter_(false, bannerAtTop_[id], 0);
+}
+
+void SimulatedMediationService::ShowMediationDebugger() {
+  Trace("showMediationDebugger", "");
+  ++debuggerShows_;
+  engine::Debug::Log(fmt::format("Mediation debugger: initialised {}, {} ad(s) loaded, consent {}",
+                                 initialized_, loaded_.size(), hasUserConsent_));
 }
 
 SimulatedAdsScript::Format& SimulatedMediationService::Script(AdFormat format) {

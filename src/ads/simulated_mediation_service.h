@@ -51,10 +51,14 @@ class SimulatedMediationService : public MediationService,
   void DestroyBanner(const std::string& adUnitIdentifier) override;
   float AdaptiveBannerHeight(float width) const override { return width >= 728 ? 90.0f : 50.0f; }
   float ScreenDensity() const override { return 1.0f; }
+  // Writes the service's state to the log (this machine's stand-in for the debugger screen).
+  void ShowMediationDebugger() override;
 
   bool hasUserConsent() const { return hasUserConsent_; }
   bool doNotSell() const { return doNotSell_; }
   const std::string& userId() const { return userId_; }
+  const SimulatedAdsScript& script() const { return script_; }
+  int mediationDebuggerShows() const { return debuggerShows_; }
 
  private:
   void Load(AdFormat format, const std::string& adUnitIdentifier);
@@ -74,6 +78,7 @@ class SimulatedMediationService : public MediationService,
   bool doNotSell_ = false;
   bool initialized_ = false;
   bool initializing_ = false;
+  int debuggerShows_ = 0;
   std::string userId_;
   std::set<std::string> loaded_;
   std::map<std::string, std::map<std::string, std::string>> extras_;

@@ -6,12 +6,16 @@
 #include "game/level_loader.h"
 #include "popups/scene_names.h"
 #include "progress/map/map_scene_builder.h"
+#include "social/social_map.h"
 
 namespace app {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(kSplashScene, BuildSplashScene);
-  engine::SceneManager::RegisterScene(popups::kMapScene, progress::BuildMapScene);
+  engine::SceneManager::RegisterScene(popups::kMapScene, [] {
+    progress::BuildMapScene();
+    social::AddSocialToMap();
+  });
   engine::SceneManager::RegisterScene(kPlayScene, [] { BuildPlayLevelScene(); });
   // The loader adds the first level's bonus moves when its play scene opens.
   static int listener = 0;

@@ -19,6 +19,8 @@ class BackendHostsSettings : public SerializableSettings<BackendHostsSettings> {
   std::string geolocationHost = "https://geo.tumblewick.example";       // /ip-handler
   std::string forwardingServer = "https://forward.tumblewick.example";  // /c/s, score reports
   std::string remoteConfigHost = "https://remote-config.crumblix.example";
+  std::string graphHost = "https://graph.social.example";        // /<user id>/picture
+  std::string sharingServer = "https://share.crumblix.example";  // /sharing/share.php
 
   void Read(NimboKit::SettingsReader& reader);
   // Points every host at one server (a local stand-in of the backend).

@@ -35,7 +35,7 @@ void LogSent(const WebRequestRun& run, const Post& post, const engine::HttpRespo
     run.Log(fmt::format("Protocol Error: {} - {}", response.status, response.error));
   else if (response.result != engine::HttpResult::Success)
     run.Log(fmt::format("Client Error {} - {}; HandlerUp: {}; HandlerDown: {}", response.status,
-                        response.error, post._dataPost, response.body));
+                        response.error, post._dataPost, backend::LoggedBody(response.body)));
 }
 
 engine::Routine Request(std::shared_ptr<WebRequestRun> run, std::shared_ptr<Post> post) {

@@ -19,7 +19,7 @@ void Start(const std::shared_ptr<WebRequestRun>& run) {
 bool Judge(WebRequestRun& run, const engine::HttpResponse& response) {
   switch (response.result) {
     case engine::HttpResult::Success:
-      run.Log(fmt::format("Data retrieved OK: {} - {}", response.status, response.body));
+      run.Log(fmt::format("Data retrieved OK: {} - {}", response.status, backend::LoggedBody(response.body)));
       return true;
     case engine::HttpResult::ProtocolError:
       run.Log(fmt::format("Server Error: {} - {}", response.status, response.error));

@@ -33,7 +33,7 @@ engine::Routine Request(std::shared_ptr<WebRequestRun> run) {
       response.result == engine::HttpResult::DataProcessingError) {
     run->Log("Can't get data: " + response.error);
   } else if (response.status == 200) {
-    run->Log("Data retrieved OK: " + response.body);
+    run->Log("Data retrieved OK: " + backend::LoggedBody(response.body));
     body = response.body;
   } else {
     run->Log("ERR: " + response.error);

@@ -60,6 +60,12 @@ engine::HttpRequest RequestFor(const WebRequestRun& run, bool utf8Credentials) {
   return request;
 }
 
+std::string LoggedBody(std::string_view body) {
+  constexpr size_t kLongest = 1024;
+  if (body.size() <= kLongest) return std::string(body);
+  return std::string(body.substr(0, kLongest)) + "... (" + std::to_string(body.size()) + " bytes)";
+}
+
 std::string BasicAuthorization(const BasicCredentials& credentials, bool utf8) {
   std::string pair = credentials.user + ":" + credentials.password;
   return "Basic " + EncExt::ToStringBase64(utf8 ? pair : EncExt::ToAscii(pair));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/basic_credentials.h"
 #include "engine/component.h"
@@ -55,6 +56,10 @@ engine::Routine EndAttempt(std::shared_ptr<WebRequestRun> run, std::optional<std
 // A request for the run's address, with its credentials' "Authorization" header when both are
 // given (from their UTF-8 bytes, or their ASCII bytes).
 engine::HttpRequest RequestFor(const WebRequestRun& run, bool utf8Credentials);
+
+// An answer's body as a log line shows it: whole when short, else its start and its size (an
+// answer comes from outside and may be of any length).
+std::string LoggedBody(std::string_view body);
 
 // "Basic " and the Base64 of "user:password" (its ASCII or UTF-8 bytes).
 std::string BasicAuthorization(const BasicCredentials& credentials, bool utf8);

@@ -41,20 +41,28 @@ void GeoQuestion::Send() {
   }
 }
 
-void GeoQuestion::OnText(const std::string& text) {
-  if (text.find(form_.field) == std::string::npos) {
-    if (form_.missingFieldEndsAtOnce) return Fail();
-    return OnPassFailed();
-  }
-  // The key is there but the text is no JSON object with a boolean in it: a failed pass.
+GeoQuestion::Reading GeoQuestion::Read(const std::string& text, const std::string& field) {
+  if (text.find(field) == std::string::npos) return {Reading::Kind::FieldMissing, false, ""};
   std::string reason;
   std::optional<nlohmann::json> parsed = engine::ParseOutsideJson(text, &reason);
-  if (!parsed || !parsed->is_object() || !parsed->contains(form_.field) ||
-      !(*parsed)[form_.field].is_boolean()) {
-    Log("Answer not readable: " + (parsed ? "no boolean \"" + form_.field + "\"" : reason));
-    return OnPassFailed();
+  if (!parsed || !parsed->is_object() || !parsed->contains(field) || !(*parsed)[field].is_boolean())
+    return {Reading::Kind::Unreadable, false, parsed ? "no boolean \"" + field + "\"" : reason};
+  return {Reading::Kind::Answered, (*parsed)[field].get<bool>(), ""};
+}
+
+void GeoQuestion::OnText(const std::string& text) {
+  Reading reading = Read(text, form_.field);
+  switch (reading.kind) {
+    case Reading::Kind::FieldMissing:
+      if (form_.missingFieldEndsAtOnce) return Fail();
+      return OnPassFailed();
+    case Reading::Kind::Unreadable:
+      // The key is there but the text is no JSON object with a boolean in it: a failed pass.
+      Log("Answer not readable: " + reading.problem);
+      return OnPassFailed();
+    case Reading::Kind::Answered:
+      return Answer(reading.value);
   }
-  Answer((*parsed)[form_.field].get<bool>());
 }
 
 void GeoQuestion::OnPassFailed() {

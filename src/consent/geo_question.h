@@ -34,6 +34,19 @@ class GeoQuestion : public RequestBase, public std::enable_shared_from_this<GeoQ
 
   static void Ask(Form form, OnAnswer onConsentDataRetrieved, OnFail onFail);
 
+  // What an answer text says about the boolean `field`.
+  struct Reading {
+    enum class Kind {
+      Answered,      // a JSON object with a boolean `field`: `value`
+      FieldMissing,  // the text does not name the field at all
+      Unreadable,    // it names it, but is no object with a boolean there: `problem`
+    };
+    Kind kind = Kind::Unreadable;
+    bool value = false;
+    std::string problem;
+  };
+  static Reading Read(const std::string& text, const std::string& field);
+
   int failCounter = kPasses;
 
   GeoQuestion(Form form, OnAnswer onAnswer, OnFail onFail);

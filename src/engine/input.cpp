@@ -92,6 +92,7 @@ void Input::Reset() {
   queue_.clear();
   held_ = downThisFrame_ = upThisFrame_ = backQueued_ = backThisFrame_ = false;
   scrollQueued_ = scrollThisFrame_ = 0;
+  fingers_ = 0;
   position_ = {};
   pressedButton = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/math.h"
@@ -25,7 +26,10 @@ class Input {
   static bool GetMouseButton(int button = 0);
   static bool GetMouseButtonUp(int button = 0);
   static Vector3 mousePosition();
-  static int touchCount() { return held_ ? 1 : 0; }
+  // Fingers on the screen: the pointer's press, or more when the front end reports several.
+  static int touchCount() { return std::max(held_ ? 1 : 0, fingers_); }
+  // The number of fingers a multi-touch screen reports touching now (0 when none).
+  static void SetFingersTouching(int count) { fingers_ = count > 0 ? count : 0; }
   // The pointer is over an interface element that takes hits.
   static bool IsPointerOverUI();
   static bool hasPendingEvents() { return !queue_.empty() || backQueued_ || scrollQueued_ != 0; }
@@ -51,6 +55,7 @@ class Input {
   static inline std::deque<PointerEvent> queue_;
   static inline Vector2 position_;
   static inline bool held_ = false;
+  static inline int fingers_ = 0;
   static inline bool downThisFrame_ = false;
   static inline bool upThisFrame_ = false;
   static inline bool backQueued_ = false;

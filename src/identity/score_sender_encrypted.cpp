@@ -15,19 +15,27 @@ constexpr float kRetryDelaySeconds = 1;
 
 }  // namespace
 
-ScoreSenderEncrypted::ScoreSenderEncrypted(ScoreSenderSetup setup)
-    : ScoreSenderBase(std::move(setup), kEncryptedTryCount) {}
+ScoreSenderEncrypted::ScoreSenderEncrypted(ScoreSenderSetup setup,
+                                           std::optional<HandshakeEnvironment> handshake)
+    : ScoreSenderBase(std::move(setup), kEncryptedTryCount), handshakeEnvironment_(std::move(handshake)) {}
 
 ScoreSenderEncrypted::~ScoreSenderEncrypted() {
   *alive_ = false;
+  handshake_.reset();  // before the key it refers to
 }
 
 void ScoreSenderEncrypted::Init() {
   ResetCooldown();
-  if (!se_) se_ = std::make_unique<ScoreEncryption>();
+  if (se_) return;
+  se_ = std::make_unique<ScoreEncryption>();
+  if (!handshakeEnvironment_) return;
+  handshake_ = std::make_unique<KeyHandshake>(*se_, *handshakeEnvironment_);
+  handshake_->Start();
 }
 
-void ScoreSenderEncrypted::OnApplicationPause(bool) {}
+void ScoreSenderEncrypted::OnApplicationPause(bool pause) {
+  if (handshake_) handshake_->OnApplicationPause(pause);
+}
 
 void ScoreSenderEncrypted::Submit(ScoreReport report) {
   if (!se_) Init();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "identity/key_handshake.h"
 #include "identity/score_encryption.h"
 #include "identity/score_sender_base.h"
 
@@ -9,10 +11,12 @@ namespace identity {
 
 // Signed reports. A report made before the key pair exists waits for it (keeping the time it
 // was made) and is then signed; it is never sent unsigned. Without any identifier a report is
-// tried again 1 s later, up to three times, then dropped with an error.
+// tried again 1 s later, up to three times, then dropped with an error. With a handshake
+// environment, Init also delivers the run's key and pauses and resumes check that delivery.
 class ScoreSenderEncrypted : public ScoreSenderBase {
  public:
-  explicit ScoreSenderEncrypted(ScoreSenderSetup setup);
+  explicit ScoreSenderEncrypted(ScoreSenderSetup setup,
+                                std::optional<HandshakeEnvironment> handshake = std::nullopt);
   ~ScoreSenderEncrypted() override;
 
   void Init() override;
@@ -30,7 +34,9 @@ class ScoreSenderEncrypted : public ScoreSenderBase {
   // `submittedAt`: the time of a report that waited for the key, which it keeps.
   void SubmitSigned(ScoreReport report, int retries, std::optional<int64_t> submittedAt);
 
+  std::optional<HandshakeEnvironment> handshakeEnvironment_;
   std::unique_ptr<ScoreEncryption> se_;
+  std::unique_ptr<KeyHandshake> handshake_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -14,9 +14,31 @@ namespace {
 
 constexpr std::string_view kQuotesPlaceholder = "#%quotes%";
 
+// Left to right, without overlaps. Builds a new text rather than replacing in place, which would
+// move the rest of the text once per match (a cell of many doubled quotes took seconds).
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  size_t at = text.find(from);
+  if (at == std::string::npos) return;
+  std::string replaced;
+  replaced.reserve(text.size());
+  size_t start = 0;
+  for (; at != std::string::npos; at = text.find(from, start)) {
+    replaced.append(text, start, at - start);
+    replaced.append(to);
+    start = at + from.size();
+  }
+  replaced.append(text, start);
+  text = std::move(replaced);
+}
+
+// A cell as a problem message quotes it: a long one is cut (at a character boundary), so that a
+// damaged table never puts a whole cell into the log.
+std::string Shown(std::string_view cell) {
+  constexpr size_t kLongest = 60;
+  if (cell.size() <= kLongest) return std::string(cell);
+  size_t end = kLongest;
+  while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}... ({} bytes)", cell.substr(0, end), cell.size());
 }
 
 // Drops a carriage return that ends a row written on Windows.
@@ -32,8 +54,9 @@ std::vector<int> ReadHeader(const std::vector<std::string>& cells, LocalizationT
   for (size_t column = 1; column < cells.size(); ++column) {
     SystemLanguage language = LanguageFromName(cells[column]);
     if (!seen.insert(language).second) {
-      table.problems.push_back(fmt::format(
-          "the language \"{}\" of column {} is named twice; the column is left out", cells[column], column));
+      table.problems.push_back(
+          fmt::format("the language \"{}\" of column {} is named twice; the column is left out",
+                      Shown(cells[column]), column));
       continue;
     }
     columnLanguage[column] = static_cast<int>(language);
@@ -47,12 +70,12 @@ void ReadRow(const std::vector<std::string>& cells, const std::vector<int>& colu
   const std::string& key = cells[0];
   if (!keys.insert(key).second) {
     table.problems.push_back(
-        fmt::format("the key \"{}\" in row {} is given twice; the row is left out", key, rowNumber));
+        fmt::format("the key \"{}\" in row {} is given twice; the row is left out", Shown(key), rowNumber));
     return;
   }
   if (cells.size() > columnLanguage.size()) {
     table.problems.push_back(fmt::format("row {} (\"{}\") has {} cells more than the header has languages",
-                                         rowNumber, key, cells.size() - columnLanguage.size()));
+                                         rowNumber, Shown(key), cells.size() - columnLanguage.size()));
   }
   for (size_t column = 1; column < cells.size() && column < columnLanguage.size(); ++column) {
     if (columnLanguage[column] < 0) continue;
@@ -62,10 +85,15 @@ void ReadRow(const std::vector<std::string>& cells, const std::vector<int>& colu
   }
 }
 
+// A cell that reads back as written: quoted around a comma, a line feed or a carriage return (a
+// carriage return at the end of a row would be taken for a Windows line end), and a line feed
+// right after a carriage return written as the escape backslash-n, which the reader would
+// otherwise take for a Windows line end too.
 std::string CsvCell(const std::string& value) {
   std::string cell = value;
   ReplaceAll(cell, "\"", "\"\"");
-  if (cell.find(',') != std::string::npos || cell.find('\n') != std::string::npos) cell = "\"" + cell + "\"";
+  ReplaceAll(cell, "\r\n", "\r\\n");
+  if (cell.find_first_of(",\n\r") != std::string::npos) cell = "\"" + cell + "\"";
   return cell;
 }
 

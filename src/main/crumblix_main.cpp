@@ -1,5 +1,6 @@
 // The game in a window.
 #include "ads/ad_stand_ins.h"
+#include "ads/social_login_sheet.h"
 #include "app/game/game_command_line.h"
 #include "app/game/window_shape.h"
 #include "app/identity/launch_link.h"
@@ -9,6 +10,7 @@
 #include "app/splash/splash_to_map.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
+#include "frontend/sdl/picture_decoding.h"
 #include "frontend/sdl/window.h"
 #include "progress/shop/shop_objects.h"
 
@@ -20,8 +22,10 @@ int main(int argc, char** argv) {
 
   // The window must never wait for the network.
   engine::World world(engine::WorldOptions{.stepHz = 60, .seed = 0, .settleOutsideWork = false});
+  frontend::sdl::InstallPictureDecoder();
   progress::shop::ShowStoreSheetForEveryPurchase();
   AdNetworks::ShowStandInsForEveryAd();
+  AdNetworks::UseSocialLoginSheet();
   app::CreateKeptObjects();
   app::CreateRemoteConfigObjects();
   app::SetLaunchLink(options.launchLink);

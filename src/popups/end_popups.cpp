@@ -80,6 +80,8 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
                                    {0, -244}, {280, 84}, kGreenButton, [win] { win->MapAutoPopup(); });
   win->buttonText = LabelOf(*next);
   if (win->buttonText) win->buttonText->fontSize = 36;
+  AddPictureButton("ShareButton", row->transform(), "Pictures/UI/Share", {76, 76}, {-188, -244},
+                   [win] { win->ShareOnFacebook(); });
   win->buttonRow = row;
   return root;
 }

@@ -88,6 +88,7 @@ void UIWinPopup::MapAutoPopup() {
 
 void UIWinPopup::ShareOnFacebook() {
   engine::Debug::Log("ShareOnFacebookClicked");
+  if (socialShare) socialShare();
 }
 
 }  // namespace popups

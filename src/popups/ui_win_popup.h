@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/object.h"
 #include "engine/render.h"
@@ -38,6 +39,8 @@ class UIWinPopup : public engine::Component {
   // The continue button: the map will open the next level's popup.
   void MapAutoPopup();
   void ShareOnFacebook();
+  // The social share the share button starts; given by the social part of the game.
+  static inline std::function<void()> socialShare;
 
  private:
   engine::Ref<game::Board> board_;

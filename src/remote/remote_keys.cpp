@@ -41,7 +41,7 @@ constexpr std::array kKeys = {
     RemoteKey{"native_review_delay", Int, 0, true},            // owner
     RemoteKey{"native_review_enabled", Bool, false, true},     // owner
     RemoteKey{"contentProviderEnabled", Bool, true, true},
-    RemoteKey{"score_submit_throttle_time", Float, 5.0f, false},  // owner: the score sender's settings
+    RemoteKey{"score_submit_throttle_time", Float, 1.0f, false},  // the score senders' throttleTime
     RemoteKey{"is_use_old_score_submit", Bool, false, true},
     RemoteKey{"score_sender", Int, 0, true},
     RemoteKey{"facebook_login_button_enable", Bool, false, false},  // owner: the login settings

@@ -17,18 +17,7 @@ namespace {
 using AdNetworks::IntervalsSetting;
 using AdNetworks::SimulatedAdsScript;
 
-class AdsIntervalsTest : public ads_test::AdsTest {
- protected:
-  void StartRemote(std::string_view text) {
-    std::string error;
-    std::optional<NimboKit::ServicesScript> script = NimboKit::ServicesScript::Parse(text, "test", &error);
-    ASSERT_TRUE(script) << error;
-    StartRemoteConfig(std::make_shared<SimulatedRemoteConfigService>(*script),
-                      [](std::function<void()> action) { action(); });
-    for (int i = 0; i < 600 && !FirebaseRemoteConfigController::IsUpdated(); ++i) world_.Step();
-    ASSERT_TRUE(FirebaseRemoteConfigController::IsUpdated());
-  }
-};
+class AdsIntervalsTest : public ads_test::AdsTest {};
 
 // First delay 60 s, then 90 s, every ad on screen for 35 s.
 TEST_F(AdsIntervalsTest, IntervalsCountFromTheEndOfTheLastAdOfEitherKind) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,10 @@
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 #include "engine/world.h"
+#include "kit/services_script.h"
+#include "remote/firebase_remote_config_controller.h"
+#include "remote/remote_config_start.h"
+#include "remote/simulated_remote_config_service.h"
 #include "support/scratch_folder.h"
 
 namespace ads_test {
@@ -57,6 +64,26 @@ class AdsTest : public ::testing::Test {
     manager.Initialize(true);
     StepSeconds(4);
     return manager;
+  }
+
+  // Starts the remote configuration answered by the services script `text`; it begins in the
+  // next frame.
+  void BeginRemote(std::string_view text) {
+    std::string error;
+    std::optional<NimboKit::ServicesScript> script = NimboKit::ServicesScript::Parse(text, "test", &error);
+    ASSERT_TRUE(script) << error;
+    StartRemoteConfig(std::make_shared<SimulatedRemoteConfigService>(*script),
+                      [](std::function<void()> action) { action(); });
+  }
+  // Steps until the remote configuration has updated (at most a minute of game time).
+  void StepUntilRemoteUpdated() {
+    for (int i = 0; i < 60 * kFramesPerSecond && !FirebaseRemoteConfigController::IsUpdated(); ++i)
+      world_.Step();
+    ASSERT_TRUE(FirebaseRemoteConfigController::IsUpdated());
+  }
+  void StartRemote(std::string_view text) {
+    BeginRemote(text);
+    StepUntilRemoteUpdated();
   }
 
   // Ends the manager, so that the next Start makes a new one.

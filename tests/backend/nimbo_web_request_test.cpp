@@ -5,6 +5,7 @@
 #include "backend/backend_test.h"
 #include "backend/kit_credentials.h"
 #include "engine/game_object.h"
+#include "kit/nimbo_logger_settings.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ TEST_F(NimboWebRequestTest, SuccessCallsTheSuccessCallbackOnceWithTheBody) {
   EXPECT_EQ(RequestsTo("/x"), 1u);
   // The answer lands in the frame after the one that asked, however long the transfer took.
   EXPECT_NEAR(outcome.endedAt - start, 1.0 / 60, 1e-4);
+}
+
+TEST_F(NimboWebRequestTest, AHugeAnswerIsLoggedCutWhereSensitiveLinesAreWritten) {
+  NimboLoggerSettings& logger = NimboLoggerSettings::i();
+  const bool sensitive = logger.IsLogSensitiveData;
+  logger.IsLogSensitiveData = true;
+  const std::string huge(200000, 'u');
+  // Only requests for ad-unit identifiers log.
+  auto& server = StartServer(R"({"paths": {"/test/adUnitIds": {"body": ")" + huge + R"("}}})");
+  Outcome outcome;
+  NimboWebRequest(server.url() + "/test/adUnitIds", false, outcome.OnSuccess(), outcome.OnFail());
+  ASSERT_TRUE(StepUntil([&] { return outcome.ended(); }));
+  logger.IsLogSensitiveData = sensitive;
+  EXPECT_EQ(outcome.body, huge) << "handed over whole";
+  EXPECT_TRUE(log_.Contains("Data retrieved OK: 200 - uuu"));
+  EXPECT_TRUE(log_.Contains("(200000 bytes)"));
+  for (const auto& line : log_.lines()) EXPECT_LT(line.text.size(), 2000u);
 }
 
 TEST_F(NimboWebRequestTest, ServerErrorsAreRetriedHalfASecondApartThenFailOnce) {

@@ -347,5 +347,110 @@ TEST(SimAds, ALostLevelGoesOnWithFiveMovesOnlyAfterAWatchedVideo) {
   }
 }
 
+// The window's way: every ad is the full-screen stand-in, which the player closes with its
+// button. The backend's early interstitial covers the lose popup first (closed once its 5 s
+// countdown ran out); then only a video watched to the end of its countdown gives the five moves.
+TEST(SimAds, ALostLevelGoesOnWithFiveMovesWhenThePlayerWatchesTheStandInToItsEnd) {
+  struct Case {
+    const char* name;
+    double closeAfter;  // seconds after the video opened (its countdown is 5 s)
+    int movesAfter;
+    size_t popupsAfter;
+  };
+  for (const Case& c : {Case{"watched", 6.5, 5, 0}, Case{"closed early", 1.5, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    auto server = Server("");
+    ScratchFolder scratch("sim-ads-lose-window");
+    std::ofstream(scratch / "services.json") << R"({"ads": {"standIns": true}})";
+    const std::vector<std::string> script = {R"({"op":"wait","seconds":20})",
+                                             R"({"op":"tap","object":"Level1"})",
+                                             R"({"op":"tap","object":"PlayButton"})",
+                                             R"({"op":"autoplay"})",
+                                             kDump,
+                                             R"({"op":"wait","seconds":6})",
+                                             R"({"op":"tap","object":"CloseAdButton"})",
+                                             R"({"op":"wait","seconds":1})",
+                                             R"({"op":"tap","object":"VideoButton"})",
+                                             R"({"op":"wait","seconds":0.5})",
+                                             kDump,
+                                             json{{"op", "wait"}, {"seconds", c.closeAfter - 0.5}}.dump(),
+                                             R"({"op":"tap","object":"CloseAdButton"})",
+                                             R"({"op":"wait","seconds":3})",
+                                             kDump};
+    std::ofstream lines(scratch / "session.jsonl");
+    for (const std::string& line : script) lines << line << "\n";
+    lines.close();
+    ProgramResult run = RunProgram(
+        kSim, {"session", "--script", scratch / "session.jsonl", "--data-dir", scratch / "data", "--backend",
+               server.url(), "--resources", ResourcesWithALosingLevel(scratch), "--set",
+               "remote.continue_per_round=2", "--services", scratch / "services.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<json> states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0]["popups"], json::array({"LosePopup(Clone)"}));
+    EXPECT_EQ(states[0]["ads"]["standIn"], true) << "the early interstitial over the lose popup";
+    EXPECT_EQ(states[1]["ads"]["standIn"], true) << "the video is on screen";
+    EXPECT_EQ(states[1]["ads"]["rewarded"]["status"], "showing");
+    EXPECT_EQ(states[2]["ads"]["standIn"], false) << "closed by its button";
+    EXPECT_EQ(states[2]["board"]["moveLeft"], c.movesAfter);
+    EXPECT_EQ(states[2]["popups"].size(), c.popupsAfter);
+  }
+}
+
+// The player accepts consent at once while the VPN check is still undecided (its first answer
+// is a server error; the second, after Try Again, lets the player in): the ads chain waits at
+// its first gate all the while and starts the service only after the check passed.
+TEST(SimAds, ConsentGivenBeforeTheVpnResultStillWaitsForTheVpnResult) {
+  test_support::DevserverProcess server(
+      CRUMBLIX_DEVSERVER_BINARY,
+      test_support::DevserverOptions().WithScript(
+          R"({"paths": {"/c/s": {"sequence": [{"status": 500}, {"body": {"isValidUser": true}}]}}})"));
+  ScratchFolder scratch("sim-ads-vpn-wait");
+  ProgramResult run = RunSession(
+      scratch,
+      {R"({"op":"wait","seconds":40})", kDump, R"({"op":"native","button":0})", R"({"op":"wait","seconds":20})",
+       kDump},
+      server, R"({"networkInterfaces": {"names": ["lo", "wlan0", "tun0"]}})");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_EQ(states.size(), 3u);
+  const json& waiting = states[0];
+  EXPECT_EQ(waiting["consent"]["set"], true) << "consent came first";
+  EXPECT_EQ(waiting["vpn"]["isTestPassed"], false);
+  EXPECT_EQ(waiting["ads"]["initialized"], false) << "40 s on, still at the VPN gate";
+  const json& passed = states[1];
+  EXPECT_EQ(passed["vpn"]["isTestPassed"], true);
+  EXPECT_EQ(passed["ads"]["initialized"], true);
+  // The trace of the whole run: the chain's later steps all come after the first dump.
+  const int waitedTo = waiting["frame"].get<int>();
+  int consentFrame = -1;
+  for (const json& event : EventsOf(states.back(), "service")) {
+    const std::string call = event.value("service", "") + "." + event.value("call", "");
+    if (call == "mediation.setHasUserConsent" && consentFrame < 0) consentFrame = event["frame"].get<int>();
+    if (call == "preBid.initialize" || call == "mediation.initializeSdk") {
+      EXPECT_GT(event["frame"].get<int>(), waitedTo) << call;
+    }
+  }
+  EXPECT_GE(consentFrame, 0);
+  EXPECT_LT(consentFrame, waitedTo) << "the consent flags went out long before";
+}
+
+// The dark strip behind banners shows once the service started, banner or not (the settings
+// keep it always), and the screen keeps the banner's 50 pixels clear; the companion's banner
+// shows over it.
+TEST(SimAds, TheDarkStripBehindTheBannerShowsAndTheScreenKeepsItsHeightClear) {
+  auto server = Server("");
+  ScratchFolder scratch("sim-ads-overlay");
+  ProgramResult run = RunSession(scratch, {R"({"op":"wait","seconds":8})", kDump, kWait, kDump}, server);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> states = StateLines(run.out);
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["ads"]["bannerOverlay"]["visible"], true);
+  const json& later = states[1]["ads"];
+  EXPECT_EQ(later["banner"]["status"], "showing") << "the companion's banner";
+  EXPECT_EQ(later["bannerOverlay"]["visible"], true);
+  EXPECT_EQ(later["bannerOverlay"]["bannerHeight"], 50);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -77,6 +77,18 @@ TEST(ParseLocalizationTable, RejectsTheLaterOfTwiceNamedLanguagesAndKeysAndDrops
   EXPECT_NE(table.problems[3].find("\"txt_a\" in row 4"), std::string::npos);
 }
 
+TEST(ParseLocalizationTable, QuotesAHugeCellShortInItsProblem) {
+  const std::string huge = "txt_" + std::string(20000, 'x');
+  LocalizationTable table = ParseLocalizationTable(",English," + huge + "," + huge + "\n" + huge +
+                                                   ",A,B,C,D\n" + huge + ",again\n");
+  ASSERT_EQ(table.problems.size(), 3u);
+  for (const std::string& problem : table.problems) {
+    EXPECT_LT(problem.size(), 200u);
+    EXPECT_NE(problem.find("\"txt_xxx"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("(20004 bytes)"), std::string::npos) << problem;
+  }
+}
+
 TEST(SerealizeToCsv, WritesWhatTheReaderReadsBack) {
   std::map<SystemLanguage, std::map<std::string, std::string>> texts = {
       {SystemLanguage::English, {{"txt_a", "Plain"}, {"txt_b", "Say \"hi\", now"}, {"txt_c", "Two\nlines"}}},
@@ -94,6 +106,19 @@ TEST(SerealizeToCsv, WritesWhatTheReaderReadsBack) {
   EXPECT_EQ(ValueOf(table, "txt_a", SystemLanguage::Japanese), "ふつう");
   // An empty last cell is not read: lookups fall back to the default language.
   EXPECT_EQ(ValueOf(table, "txt_b", SystemLanguage::Japanese), "<none>");
+}
+
+TEST(SerealizeToCsv, KeepsCarriageReturnsThatAreNoLineEnds) {
+  // Each as read from a table: "x\r," in a row, and "\r\n" written as a carriage return and the escape.
+  std::map<SystemLanguage, std::map<std::string, std::string>> texts = {
+      {SystemLanguage::English, {{"txt_cr", "x\r"}, {"txt_crlf", "a\r\nb"}, {"txt_both", "c,\r"}}},
+  };
+  LocalizationTable table = ParseLocalizationTable(NimboLocalization::SerealizeToCsv(
+      {SystemLanguage::English}, {"txt_cr", "txt_crlf", "txt_both"}, texts));
+  EXPECT_TRUE(table.problems.empty());
+  EXPECT_EQ(ValueOf(table, "txt_cr", SystemLanguage::English), "x\r");
+  EXPECT_EQ(ValueOf(table, "txt_crlf", SystemLanguage::English), "a\r\nb");
+  EXPECT_EQ(ValueOf(table, "txt_both", SystemLanguage::English), "c,\r");
 }
 
 }  // namespace

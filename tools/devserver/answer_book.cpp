@@ -50,6 +50,9 @@ std::optional<ChosenAnswer> AnswerBook::Next(const std::string& path) {
     }
   } else if (HasNoBody(answer.status)) {
     chosen.contentType.clear();
+  } else if (answer.status == 200 && known && !known->rawBody.empty()) {
+    chosen.body = known->rawBody;
+    chosen.contentType = known->rawContentType;
   } else if (answer.status == 200) {
     chosen.body = known ? known->defaultBody.dump() : "{}";
   } else {

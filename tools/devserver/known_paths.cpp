@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "test_user_picture.h"
+
 namespace devserver {
 
 namespace {
@@ -79,15 +81,33 @@ const std::array<ExactPath, 12> kExactPaths = {{
 constexpr std::string_view kDefaultAdUnitIdsPrefix = "/public-brightloop/conf/default_ad_unit_ids_";
 constexpr std::string_view kDefaultAdUnitIdsSuffix = ".json";
 
+// The graph host's public picture of a user: "/<user id>/picture", the id one path segment.
+constexpr std::string_view kPictureSuffix = "/picture";
+constexpr int kTestPictureSize = 100;
+constexpr std::string_view kSharePage = "/sharing/share.php";
+
+bool IsUserPicturePath(std::string_view path) {
+  if (path.size() <= 1 + kPictureSuffix.size() || !path.starts_with('/') || !path.ends_with(kPictureSuffix))
+    return false;
+  std::string_view id = path.substr(1, path.size() - 1 - kPictureSuffix.size());
+  return !id.empty() && id.find('/') == std::string_view::npos && id != "." && id != "..";
+}
+
 }  // namespace
 
 std::optional<KnownPath> FindKnownPath(std::string_view path) {
   for (const auto& known : kExactPaths) {
-    if (known.path == path) return KnownPath{known.authRequired, known.body()};
+    if (known.path == path) return KnownPath{known.authRequired, known.body(), {}, {}};
   }
   if (path.size() >= kDefaultAdUnitIdsPrefix.size() + kDefaultAdUnitIdsSuffix.size() &&
       path.starts_with(kDefaultAdUnitIdsPrefix) && path.ends_with(kDefaultAdUnitIdsSuffix))
-    return KnownPath{false, AdUnitIds()};
+    return KnownPath{false, AdUnitIds(), {}, {}};
+  // The sharing server's page a shared link points at.
+  if (path == kSharePage)
+    return KnownPath{false, nullptr, "<!doctype html><title>Crumblix</title><p>Play Crumblix for free!</p>",
+                     "text/html"};
+  if (IsUserPicturePath(path))
+    return KnownPath{false, nullptr, TestUserPicture(kTestPictureSize), "image/png"};
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace devserver {
@@ -10,6 +11,9 @@ namespace devserver {
 struct KnownPath {
   bool authRequired = false;  // Basic authentication with the configured credentials
   nlohmann::json defaultBody;
+  // A default body that is no JSON (a picture), sent instead of `defaultBody` when set.
+  std::string rawBody;
+  std::string rawContentType;
 };
 
 // The backend path `path` stands for, or nothing for a path the game does not call. Hosts

@@ -119,6 +119,7 @@ bool RequestHandler::JudgeScoreReport(LoggedRequest& entry, const ChosenAnswer& 
   std::optional<ReportVerdict> verdict = scoreReports_.Judge(entry.path, entry.query, answeredWell);
   if (!verdict) return false;
   entry.verdict = verdict->text;
+  entry.report = verdict->report;
   if (verdict->accepted) return false;
   SendJson(response, 400, {{"error", verdict->text}});
   entry.outcome = 400;

@@ -38,6 +38,7 @@ std::string LogLine(const LoggedRequest& request) {
   line["headers"] = std::move(headers);
   std::visit([&line](const auto& outcome) { line["status"] = outcome; }, request.outcome);
   if (request.verdict) line["verdict"] = *request.verdict;
+  if (request.report) line["report"] = *request.report;
   // Texts from the wire may be any bytes; replace what is not UTF-8 instead of failing.
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct LoggedRequest {
   std::optional<std::string> vd;           // the game's "vd" header
   std::variant<int, std::string> outcome;  // the status sent, or "dropped" / "stalled"
   std::optional<std::string> verdict;      // what the score reports made of it
+  // A report's parameters as the partner records them (decoded, the signature left out).
+  std::optional<std::map<std::string, std::string>> report;
 };
 
 // Every request as one JSON line, appended to a file (when given) and flushed at once, so

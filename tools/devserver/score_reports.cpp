@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kKeyPath = "/post/game-key";
 constexpr std::string_view kReportPath = "/webhooks/game-score";
+constexpr std::string_view kOldReportPath = "/games/progress";
 constexpr std::string_view kSignatureMark = "&signature=";
 
 int HexValue(char c) {
@@ -87,8 +88,25 @@ ScoreReportBook::~ScoreReportBook() = default;
 std::optional<ReportVerdict> ScoreReportBook::Judge(const std::string& path, const std::string& rawQuery,
                                                     bool store) {
   if (path == kKeyPath) return TakeKey(rawQuery, store);
-  if (path == kReportPath) return Verify(rawQuery);
+  if (path == kReportPath) {
+    ReportVerdict verdict = Verify(rawQuery);
+    // Refused reports are recorded too, beside their verdict, so each can be told apart.
+    verdict.report = QueryValues(std::string_view(rawQuery).substr(0, rawQuery.find(kSignatureMark)));
+    return verdict;
+  }
+  if (path == kOldReportPath) return JudgeOld(rawQuery);
   return std::nullopt;
+}
+
+ReportVerdict ScoreReportBook::JudgeOld(const std::string& rawQuery) {
+  auto values = QueryValues(rawQuery);
+  if (ValueOf(values, "game_id").empty()) return {false, "no game_id"};
+  size_t flag = rawQuery.rfind("&is_new_record=");
+  std::string_view last =
+      flag == std::string::npos ? std::string_view() : std::string_view(rawQuery).substr(flag);
+  if (last != "&is_new_record=True" && last != "&is_new_record=False")
+    return {false, "no record flag at the end"};
+  return {true, "old report recorded", std::move(values)};
 }
 
 ReportVerdict ScoreReportBook::TakeKey(const std::string& rawQuery, bool store) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/ad_stand_ins.h"
+#include "ads/social_login_sheet.h"
 #include "app/exit_codes.h"
 #include "app/kept_objects.h"
 #include "app/language_option.h"
@@ -99,7 +100,8 @@ int ScreenshotCommand::Run(const SimHost& host) {
   engine::SceneManager::LoadSceneImmediately(scene_);
   world.StepFrames(frames_);
   // The consent dialogs are no templates: they are made the way the consent flow shows them.
-  if (ShowConsentDialogSample(popup_) || AdNetworks::ShowAdStandInSample(popup_)) {
+  if (ShowConsentDialogSample(popup_) || AdNetworks::ShowAdStandInSample(popup_) ||
+      AdNetworks::ShowSocialLoginSheetSample(popup_)) {
     world.StepFrames(popupFrames_);
     popup_.clear();
   }

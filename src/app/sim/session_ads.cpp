@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/ad_stand_ins.h"
+#include "ads/banner_overlay.h"
 #include "ads/ads_intervals.h"
 #include "ads/ads_on_resume_controller.h"
 #include "ads/early_inters.h"
 #include "ads/interstitial_ad_unit.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
 #include "kit/scene_search.h"
+#include "kit/screen/banner_overlay.h"
 #include "kit/service_trace.h"
 #include "popups/rewarded_video_source.h"
 #include "remote/firebase_remote_config_controller.h"
@@ -40,6 +44,12 @@ nlohmann::ordered_json IntervalsState(AdNetworks::InterstitialAdUnit* interstiti
           {"lastAdEnded", now - AdsIntervals::secondsAfterLastAds()},
           {"interstitialAllowed", interstitial ? interstitial->IsShowAllowed() : false},
           {"remoteUpdated", FirebaseRemoteConfigController::IsUpdated()}};
+}
+
+// The dark strip behind banners: on screen or not, and the banner height the screen keeps clear.
+nlohmann::ordered_json BannerOverlayState(const AdNetworks::BannerOverlay* overlay) {
+  if (!overlay) return nullptr;
+  return {{"visible", overlay->isVisible()}, {"bannerHeight", NimboKit::BannerOverlay::BannerHeight()}};
 }
 
 }  // namespace
@@ -95,7 +105,9 @@ nlohmann::ordered_json AdsState() {
           {"rewardedAnswers", answers},
           {"resumeRequests", resume ? resume->requests() : 0},
           {"earlyShown", early ? early->IsInterShowedlready() : false},
-          {"intervals", IntervalsState(manager->IsInitialized ? manager->GetInterstitial("") : nullptr)}};
+          {"intervals", IntervalsState(manager->IsInitialized ? manager->GetInterstitial("") : nullptr)},
+          {"bannerOverlay", BannerOverlayState(manager->bannerOverlay())},
+          {"standIn", engine::GameObject::Find(AdNetworks::FullScreenAdStandIn::kName) != nullptr}};
 }
 
 }  // namespace app

@@ -19,7 +19,8 @@ AdRequest ReadAdRequest(const nlohmann::json& object);
 std::optional<std::string> RequestSessionAd(const AdRequest& request);
 
 // The ad manager as the session shows it: initialised, each default unit's state and show
-// count, the answers rewarded requests got.
+// count, the answers rewarded requests got, the dark strip behind banners, and whether a
+// full-screen stand-in is open.
 nlohmann::ordered_json AdsState();
 
 }  // namespace app

@@ -31,12 +31,12 @@ ordered_json Identifiers(const identity::UserIdController& ids) {
 
 ordered_json IdentityStateJson() {
   const identity::UserIdController* ids = RunUserIds();
-  identity::ScoreSenderEncrypted* sender = RunScoreSender();
+  identity::ScoreSenderBase* sender = RunScoreSender();
   if (!ids && !sender) return nullptr;
   ordered_json state;
   state["identifiers"] = ids ? Identifiers(*ids) : ordered_json(nullptr);
-  if (sender && sender->se()) {
-    identity::ScoreEncryption& se = *sender->se();
+  if (identity::ScoreEncryption* encryption = RunScoreEncryption()) {
+    identity::ScoreEncryption& se = *encryption;
     state["keyReady"] = se.isInitializedKey();
     state["handshake"] = identity::HandshakeStatusName(se.handshakeStatus());
     state["waitingForKey"] = se.waitingForKey();

@@ -10,6 +10,8 @@
 #include "app/sim/session_native.h"
 #include "app/sim/session_rewards_state.h"
 #include "app/sim/session_shop_state.h"
+#include "app/sim/session_social_state.h"
+#include "app/sim/session_statistics_state.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
@@ -120,6 +122,8 @@ ordered_json SessionStateJson(const SessionStateHeader& header) {
   state["language"] = LanguageStateJson();
   state["identity"] = IdentityStateJson();
   state["vpn"] = VpnStateJson();
+  state["statistics"] = StatisticsStateJson();
+  state["social"] = SocialStateJson();
   return state;
 }
 

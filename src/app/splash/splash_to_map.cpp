@@ -1,8 +1,9 @@
 #include "app/splash/splash_to_map.h"
 
-#include "app/scenes.h"
-#include "app/splash/splash_scene.h"
 #include "ads/ads_start.h"
+#include "app/scenes.h"
+#include "app/social_wiring.h"
+#include "app/splash/splash_scene.h"
 #include "consent/consent_start.h"
 #include "consent/user_consent_controller.h"
 #include "engine/game_object.h"
@@ -24,6 +25,7 @@ void StartGameAfterSplash() {
     progress::LevelAutoOpener::instance();
     NimboUserConsent::StartUserConsent(AdNetworks::RunMediationService());
     AdNetworks::StartAds();
+    StartSocialLogin();
     progress::LevelAutoOpener::mayLeaveSplash = [] {
       return NimboUserConsent::UserConsentController::IsConsentSet();
     };

@@ -9,6 +9,7 @@
 #include "engine/debug.h"
 #include "engine/files.h"
 #include "engine/resources.h"
+#include "engine/runtime_pictures.h"
 #include "frontend/sdl/textures.h"
 
 namespace frontend::sdl {
@@ -35,6 +36,7 @@ int PictureCache::SizeStep(float pixels) {
 PictureCache::Source& PictureCache::SourceOf(const std::string& name) {
   if (auto it = sources_.find(name); it != sources_.end()) return it->second;
   Source& source = sources_[name];
+  if (engine::IsRuntimePictureName(name)) return LoadRuntime(name, source);
   auto path = engine::Resources::PicturePath(name);
   if (!path) {
     engine::Debug::LogWarning("The picture '" + name + "' was not found; a placeholder is drawn instead");
@@ -60,6 +62,21 @@ PictureCache::Source& PictureCache::SourceOf(const std::string& name) {
   }
   if (!source.bitmap) {
     engine::Debug::LogWarning("The picture " + path->string() + " could not be loaded: " + IMG_GetError());
+    return source;
+  }
+  source.usable = true;
+  return source;
+}
+
+PictureCache::Source& PictureCache::LoadRuntime(const std::string& name, Source& source) {
+  const std::string* bytes = engine::RuntimePictureBytes(name);
+  SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+  if (SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr) {
+    source.bitmap = TextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (!source.bitmap) {
+    engine::Debug::LogWarning("The picture '" + name + "' could not be loaded; a placeholder is drawn");
     return source;
   }
   source.usable = true;

@@ -14,7 +14,8 @@ namespace frontend::sdl {
 
 // Picture resources as textures. SVGs are rasterised for the size they are drawn at, in a
 // few size steps per picture so they stay sharp without being redrawn every frame; PNGs
-// load once. A picture that is missing or broken is reported once and answers null.
+// load once, and so do pictures received at run time. A picture that is missing or broken is
+// reported once and answers null.
 class PictureCache {
  public:
   explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,6 +38,8 @@ class PictureCache {
     SDL_Texture* bitmap = nullptr;  // for PNGs
   };
   Source& SourceOf(const std::string& name);
+  // A picture the game received while running (engine/runtime_pictures.h).
+  Source& LoadRuntime(const std::string& name, Source& source);
 
   SDL_Renderer* renderer_;
   std::map<std::string, Source> sources_;

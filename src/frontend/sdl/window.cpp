@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -93,6 +94,16 @@ class WindowLoop {
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
         return;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+        // The pointer still comes as the left button; the count serves gestures of several fingers.
+        if (event.type == SDL_FINGERDOWN) {
+          fingers_.insert(event.tfinger.fingerId);
+        } else {
+          fingers_.erase(event.tfinger.fingerId);
+        }
+        engine::Input::SetFingersTouching(static_cast<int>(fingers_.size()));
+        break;
       case SDL_KEYDOWN:
         // Escape is the desktop's back key.
         if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) engine::Input::QueueBack();
@@ -177,6 +188,7 @@ class WindowLoop {
   // A simulated device screen set its density before the window opened.
   bool displayDensity_ = engine::Screen::dpi() == 0;
   float pixelsPerPointX_ = 1;
+  std::set<SDL_FingerID> fingers_;  // the fingers on a touch screen now
   float pixelsPerPointY_ = 1;
   bool running_ = true;
   bool paused_ = false;

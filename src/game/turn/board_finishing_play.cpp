@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPollSeconds = 0.1f;
 constexpr float kBeforeCompleted = 0.5f;
 constexpr float kCompletedShown = 1.0f;
 constexpr float kAfterCompleted = 0.5f;

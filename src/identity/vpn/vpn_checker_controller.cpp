@@ -5,9 +5,9 @@
 #include "backend/backend_hosts.h"
 #include "engine/application.h"
 #include "engine/network.h"
-#include "engine/outside_json.h"
 #include "engine/time.h"
 #include "identity/user_id_controller.h"
+#include "identity/vpn/valid_user_answer.h"
 #include "kit/nimbo_logger.h"
 #include "kit/services_script.h"
 #include "native_popups/mobile_native_popups_controller.h"
@@ -270,16 +270,11 @@ void VpnCheckerController::Finished(int serial, const engine::HttpResponse& resp
   running_ = 0;
   isDataRetrieved = true;
   _severData = {};
-  if (response.result != engine::HttpResult::Success) {
-    Log("request failed: " + response.error);
-    return;
-  }
-  std::string error;
-  std::optional<nlohmann::json> body = engine::ParseOutsideJson(response.body, &error);
-  if (body && body->is_object() && body->contains("isValidUser") && (*body)["isValidUser"].is_boolean())
-    _severData.isValidUser = (*body)["isValidUser"].get<bool>();
+  ValidUserAnswer answer = ReadValidUserAnswer(response);
+  if (answer.isValidUser)
+    _severData.isValidUser = *answer.isValidUser;
   else
-    Log("answer without isValidUser: " + (body ? std::string("wrong shape") : error));
+    Log(answer.problem);
 }
 
 }  // namespace identity

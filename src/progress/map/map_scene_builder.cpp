@@ -39,7 +39,6 @@ using engine::Transform;
 using engine::Vector2;
 
 constexpr Color kSky = Color::FromHex(0xbfe9a8);
-constexpr Color kCream = game::kInterfaceCream;
 constexpr Color kChocolate = game::kInterfaceChocolate;
 constexpr Color kBarFace = Color::FromHex(0x7a2f4f, 0.88f);
 constexpr float kTopBarY = -54;  // below the top of the screen

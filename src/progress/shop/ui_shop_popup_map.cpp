@@ -54,7 +54,8 @@ void UIShopPopupMap::OnDestroy() {
 void UIShopPopupMap::Start() {
   FillTexts();
   DisableSubBtn(SubscriptionActive());
-  if (fblogin && engine::PlayerPrefs::GetInt(ShopManager::kFbLoginGrantedKey, 0) == 1)
+  if (fblogin && (engine::PlayerPrefs::GetInt(ShopManager::kFbLoginGrantedKey, 0) == 1 ||
+                  (wasLoggedIn && wasLoggedIn())))
     fblogin->SetActive(false);
   HideReward();
 }
@@ -87,8 +88,15 @@ void UIShopPopupMap::DisableSubBtn(bool status) {
 }
 
 void UIShopPopupMap::Login() {
-  // The social login comes with its own part of the game; its success calls FbLoginPlusCoin.
-  NimboLogger::Log("Shop: the social login is not part of this build yet");
+  if (!socialLogin) {
+    NimboLogger::Log("Shop: no social login in this build");
+    return;
+  }
+  socialLogin();
+}
+
+void UIShopPopupMap::HideLoginOffer() {
+  if (UIShopPopupMap* shop = Instance(); shop && shop->fblogin) shop->fblogin->SetActive(false);
 }
 
 void UIShopPopupMap::ButtonClickAudio() {

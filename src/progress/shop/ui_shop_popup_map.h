@@ -7,6 +7,7 @@
 // sells is that subscription, and the store start-up writes that key.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -33,6 +34,13 @@ class UIShopPopupMap : public engine::Component {
   engine::Ref<engine::GameObject> SubButton;
   engine::Ref<engine::GameObject> rewardNotice;
   engine::Ref<engine::Text> rewardNoticeText;
+
+  // The social login the offer starts, and whether a login was ever made on this device (the
+  // offer then stays hidden); given by the social part of the game.
+  static inline std::function<void()> socialLogin;
+  static inline std::function<bool()> wasLoggedIn;
+  // Hides the login offer of the open shop: a social login has succeeded.
+  static void HideLoginOffer();
 
   void DisableSubBtn(bool status);
   void Login();

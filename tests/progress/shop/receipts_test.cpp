@@ -52,6 +52,26 @@ TEST_F(ReceiptsTest, OnlyTheStoresOwnUneditedReceiptVerifies) {
     EXPECT_FALSE(VerifiedGooglePlayReceipt(bad, key_.publicPem)) << bad;
 }
 
+TEST_F(ReceiptsTest, TrialFlagsThatAreNoBooleansReadAsFalse) {
+  fields_.isFreeTrial = true;
+  fields_.hasIntroductoryPriceTrial = true;
+  // The store's own receipt with its trial flags written as a number and a text, signed again.
+  json outer = json::parse(MakeGooglePlayReceipt(fields_, key_.privatePem));
+  json payload = json::parse(outer["Payload"].get<std::string>());
+  json purchase = json::parse(payload["json"].get<std::string>());
+  purchase["developerPayload"] = json{{"is_free_trial", 1}, {"has_introductory_price_trial", "true"}}.dump();
+  payload["json"] = purchase.dump();
+  payload["signature"] = *SignReceiptText(key_.privatePem, payload["json"].get<std::string>());
+  outer["Payload"] = payload.dump();
+
+  std::optional<StoreReceiptFields> read = VerifiedGooglePlayReceipt(outer.dump(), key_.publicPem);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->productId, "product_3");
+  EXPECT_FALSE(read->isFreeTrial);
+  EXPECT_FALSE(read->hasIntroductoryPriceTrial);
+  EXPECT_TRUE(ReadGooglePlayReceipt(outer.dump()));
+}
+
 TEST_F(ReceiptsTest, TheSubscriptionReaderNeedsTheFieldsOfARecentStoreLibrary) {
   auto googlePlay = [](const json& purchase) {
     json payload = {{"json", purchase.dump()}, {"signature", "x"}};

@@ -23,6 +23,13 @@ std::optional<std::string> TextOf(const json& object, const char* key) {
   return it->get<std::string>();
 }
 
+// A flag of the receipt: true only when it is the boolean true (a number or a text is no flag, and
+// must not stop the reading).
+bool FlagOf(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
 struct Parts {
   std::string purchaseJson;
   std::string signature;
@@ -55,8 +62,8 @@ std::optional<StoreReceiptFields> FieldsOf(std::string_view purchaseJson) {
     fields.purchaseTimeMillis = it->get<int64_t>();
   if (std::optional<std::string> developer = TextOf(*purchase, "developerPayload")) {
     if (std::optional<json> inner = Object(*developer)) {
-      fields.isFreeTrial = inner->value("is_free_trial", false);
-      fields.hasIntroductoryPriceTrial = inner->value("has_introductory_price_trial", false);
+      fields.isFreeTrial = FlagOf(*inner, "is_free_trial");
+      fields.hasIntroductoryPriceTrial = FlagOf(*inner, "has_introductory_price_trial");
     }
   }
   return fields;
