@@ -44,17 +44,21 @@ void NetworkStatsSender::ChooseSender() {
   sender_->Init();
 }
 
+void NetworkStatsSender::RunQueued() {
+  ChooseSender();
+  while (!_queueRequests.empty()) {
+    Queued next = std::move(_queueRequests.front());
+    _queueRequests.pop_front();
+    next.action();
+  }
+}
+
 void NetworkStatsSender::Enqueue(std::function<void()> action, bool isReport) {
   if (isConditionsReady_) return action();
   if (ConditionsHold()) {
     isConditionsReady_ = true;
-    ChooseSender();
     // Whatever waits goes first; the queue is empty unless its routine has not run yet.
-    while (!_queueRequests.empty()) {
-      Queued next = std::move(_queueRequests.front());
-      _queueRequests.pop_front();
-      next.action();
-    }
+    RunQueued();
     return action();
   }
   _queueRequests.push_back({std::move(action), isReport});
@@ -67,77 +71,50 @@ engine::Routine NetworkStatsSender::WaitConditions() {
   while (!environment_.isRemoteUpdated || !environment_.isRemoteUpdated()) co_await engine::NextFrame{};
   while (!environment_.isIdsDone || !environment_.isIdsDone()) co_await engine::NextFrame{};
   isConditionsReady_ = true;
-  ChooseSender();
-  while (!_queueRequests.empty()) {
-    Queued next = std::move(_queueRequests.front());
-    _queueRequests.pop_front();
-    next.action();
-  }
+  RunQueued();
   _isWaitQueue = false;
 }
 
-void NetworkStatsSender::SubmitScore(int32_t score, bool isNewRecord) {
+void NetworkStatsSender::EnqueueReport(std::function<void(identity::IScoreSender&)> report) {
   Enqueue(
-      [this, score, isNewRecord] {
-        if (sender_) sender_->SubmitScore(score, isNewRecord);
+      [this, report = std::move(report)] {
+        if (sender_) report(*sender_);
       },
       true);
+}
+
+void NetworkStatsSender::SubmitScore(int32_t score, bool isNewRecord) {
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitScore(score, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitAmount(int32_t amount, bool isNewRecord) {
-  Enqueue(
-      [this, amount, isNewRecord] {
-        if (sender_) sender_->SubmitAmount(amount, isNewRecord);
-      },
-      true);
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitAmount(amount, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitScoreAmount(int32_t score, int32_t amount, bool isNewRecord) {
-  Enqueue(
-      [this, score, amount, isNewRecord] {
-        if (sender_) sender_->SubmitScoreAmount(score, amount, isNewRecord);
-      },
-      true);
+  EnqueueReport(
+      [=](identity::IScoreSender& sender) { sender.SubmitScoreAmount(score, amount, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitCustomStats(const identity::CustomStats& stats, bool isNewRecord) {
-  Enqueue(
-      [this, stats, isNewRecord] {
-        if (sender_) sender_->SubmitCustomStats(stats, isNewRecord);
-      },
-      true);
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitCustomStats(stats, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitScoreCooldown(int32_t score, bool isNewRecord) {
-  Enqueue(
-      [this, score, isNewRecord] {
-        if (sender_) sender_->SubmitScoreCooldown(score, isNewRecord);
-      },
-      true);
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitScoreCooldown(score, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitAmountCooldown(int32_t amount, bool isNewRecord) {
-  Enqueue(
-      [this, amount, isNewRecord] {
-        if (sender_) sender_->SubmitAmountCooldown(amount, isNewRecord);
-      },
-      true);
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitAmountCooldown(amount, isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitScoreCooldownForced(bool isNewRecord) {
-  Enqueue(
-      [this, isNewRecord] {
-        if (sender_) sender_->SubmitScoreCooldownForced(isNewRecord);
-      },
-      true);
+  EnqueueReport([=](identity::IScoreSender& sender) { sender.SubmitScoreCooldownForced(isNewRecord); });
 }
 
 void NetworkStatsSender::SubmitScoreAmountCooldownForced(int32_t amount, bool isNewRecord) {
-  Enqueue(
-      [this, amount, isNewRecord] {
-        if (sender_) sender_->SubmitScoreAmountCooldownForced(amount, isNewRecord);
-      },
-      true);
+  EnqueueReport(
+      [=](identity::IScoreSender& sender) { sender.SubmitScoreAmountCooldownForced(amount, isNewRecord); });
 }
 
 void NetworkStatsSender::OnApplicationPause(bool pause) {

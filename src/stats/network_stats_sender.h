@@ -63,6 +63,10 @@ class NetworkStatsSender : public SingletonMono<NetworkStatsSender> {
 
  private:
   void Enqueue(std::function<void()> action, bool isReport);
+  // Queues a report for the chosen sender (dropped if none could be made).
+  void EnqueueReport(std::function<void(identity::IScoreSender&)> report);
+  // Chooses the sender, then runs what waited, in order.
+  void RunQueued();
   bool ConditionsHold() const;
   void ChooseSender();
   engine::Routine WaitConditions();

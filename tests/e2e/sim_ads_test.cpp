@@ -149,16 +149,20 @@ TEST(SimAds, RewardedOutcomesComeOnceEach) {
   EXPECT_EQ(ads["rewarded"]["shows"], 3);
 }
 
+// The interstitial on resume is asked two frames after a return; a second return one frame
+// after the first (a quick app switch) adds no request of its own.
 TEST(SimAds, EachReturnToTheGameAsksForOneInterstitial) {
   auto server = Server("");
   ScratchFolder scratch("sim-ads-resume");
   const std::string away = R"({"op":"away","seconds":30})";
-  ProgramResult run = RunSession(scratch, {kWait, away, kDump, away, kDump}, server);
+  const std::string awayTwice = R"({"op":"away","seconds":30,"times":2})";
+  ProgramResult run = RunSession(scratch, {kWait, away, kDump, away, kDump, awayTwice, kDump}, server);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<json> states = StateLines(run.out);
-  ASSERT_EQ(states.size(), 3u);
+  ASSERT_EQ(states.size(), 4u);
   EXPECT_EQ(states[0]["ads"]["resumeRequests"], 1);
   EXPECT_EQ(states[1]["ads"]["resumeRequests"], 2);
+  EXPECT_EQ(states[2]["ads"]["resumeRequests"], 3);
 }
 
 TEST(SimAds, TheBackendsEarlyInterstitialShowsOnceBeforeTheIntervalsWouldAllowOne) {
@@ -380,10 +384,10 @@ TEST(SimAds, ALostLevelGoesOnWithFiveMovesWhenThePlayerWatchesTheStandInToItsEnd
     std::ofstream lines(scratch / "session.jsonl");
     for (const std::string& line : script) lines << line << "\n";
     lines.close();
-    ProgramResult run = RunProgram(
-        kSim, {"session", "--script", scratch / "session.jsonl", "--data-dir", scratch / "data", "--backend",
-               server.url(), "--resources", ResourcesWithALosingLevel(scratch), "--set",
-               "remote.continue_per_round=2", "--services", scratch / "services.json"});
+    ProgramResult run =
+        RunProgram(kSim, {"session", "--script", scratch / "session.jsonl", "--data-dir", scratch / "data",
+                          "--backend", server.url(), "--resources", ResourcesWithALosingLevel(scratch),
+                          "--set", "remote.continue_per_round=2", "--services", scratch / "services.json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<json> states = StateLines(run.out);
     ASSERT_EQ(states.size(), 4u);
@@ -406,11 +410,10 @@ TEST(SimAds, ConsentGivenBeforeTheVpnResultStillWaitsForTheVpnResult) {
       test_support::DevserverOptions().WithScript(
           R"({"paths": {"/c/s": {"sequence": [{"status": 500}, {"body": {"isValidUser": true}}]}}})"));
   ScratchFolder scratch("sim-ads-vpn-wait");
-  ProgramResult run = RunSession(
-      scratch,
-      {R"({"op":"wait","seconds":40})", kDump, R"({"op":"native","button":0})", R"({"op":"wait","seconds":20})",
-       kDump},
-      server, R"({"networkInterfaces": {"names": ["lo", "wlan0", "tun0"]}})");
+  ProgramResult run = RunSession(scratch,
+                                 {R"({"op":"wait","seconds":40})", kDump, R"({"op":"native","button":0})",
+                                  R"({"op":"wait","seconds":20})", kDump},
+                                 server, R"({"networkInterfaces": {"names": ["lo", "wlan0", "tun0"]}})");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<json> states = StateLines(run.out);
   ASSERT_EQ(states.size(), 3u);

@@ -161,12 +161,15 @@ class SessionLife {
         Pass(op.seconds);
         return Settle();
       case Kind::Away:
-        Record({{"event", "away"}, {"seconds", op.seconds}});
-        world_.SendApplicationFocus(false);
-        world_.SendApplicationPause(true);
-        clock_->Advance(op.seconds);
-        world_.SendApplicationPause(false);
-        world_.SendApplicationFocus(true);
+        for (int time = 0; time < op.times; ++time) {
+          if (time > 0) world_.Step();
+          Record({{"event", "away"}, {"seconds", op.seconds}});
+          world_.SendApplicationFocus(false);
+          world_.SendApplicationPause(true);
+          clock_->Advance(op.seconds);
+          world_.SendApplicationPause(false);
+          world_.SendApplicationFocus(true);
+        }
         return Settle();
       case Kind::Back:
         Record({{"event", "back"}});

@@ -52,6 +52,12 @@ SessionOperation ParseOperation(const json& object) {
   } else if (name == "away") {
     operation.kind = Kind::Away;
     operation.seconds = ReadSeconds(object, "seconds");
+    // "times": the player leaves again one frame after coming back, as a quick app switch does.
+    if (auto it = object.find("times"); it != object.end()) {
+      if (!it->is_number_integer() || it->get<int64_t>() < 1 || it->get<int64_t>() > 100)
+        throw std::runtime_error("\"times\" must be a whole number from 1 to 100");
+      operation.times = static_cast<int>(it->get<int64_t>());
+    }
   } else if (name == "restart" || name == "kill") {
     operation.kind = name == "restart" ? Kind::Restart : Kind::Kill;
     operation.seconds = object.contains("after") ? ReadSeconds(object, "after") : 0;

@@ -22,6 +22,7 @@ struct SessionOperation {
   bool online = true;        // Network
   std::string policy;        // Autoplay: "greedy" or "random"
   int nativeButton = -1;     // Native: the button pressed, -1 to dismiss
+  int times = 1;             // Away: how many times in a row, one frame apart
   AdRequest ad;              // Ads: the ad asked of the ad manager
 };
 
