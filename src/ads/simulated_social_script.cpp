@@ -7,7 +7,7 @@ namespace AdNetworks {
 
 namespace {
 
-void Problem(std::vector<std::string>* problems, const std::string& text) {
+void SocialProblem(std::vector<std::string>* problems, const std::string& text) {
   if (problems) problems->push_back(std::string(SimulatedSocialScript::kSection) + ": " + text);
 }
 
@@ -21,14 +21,14 @@ std::optional<SimulatedSocialScript::Outcome> OutcomeOf(const nlohmann::json& va
 void ReadOutcomes(const nlohmann::json& value, const std::string& name,
                   std::deque<SimulatedSocialScript::Outcome>& into, std::vector<std::string>* problems) {
   if (!value.is_array()) {
-    Problem(problems, "\"" + name + "\" must be a list");
+    SocialProblem(problems, "\"" + name + "\" must be a list");
     return;
   }
   for (const nlohmann::json& entry : value) {
     if (auto outcome = OutcomeOf(entry)) {
       into.push_back(*outcome);
     } else {
-      Problem(problems, "\"" + name + "\" holds an entry that is not one of \"ok\", \"cancel\", \"fail\"");
+      SocialProblem(problems, "\"" + name + "\" holds an entry that is not one of \"ok\", \"cancel\", \"fail\"");
     }
   }
 }
@@ -44,27 +44,27 @@ SimulatedSocialScript SimulatedSocialScript::Read(const nlohmann::json& section,
       if (value.is_boolean()) {
         script.initFails = value.get<bool>();
       } else {
-        Problem(problems, "\"initFails\" must be true or false");
+        SocialProblem(problems, "\"initFails\" must be true or false");
       }
     } else if (key == "userId") {
       if (value.is_string() && !value.get<std::string>().empty() &&
           value.get<std::string>().size() <= kMaxUserIdBytes) {
         script.userId = value.get<std::string>();
       } else {
-        Problem(problems, "\"userId\" must be a text of 1 to " + std::to_string(kMaxUserIdBytes) + " bytes");
+        SocialProblem(problems, "\"userId\" must be a text of 1 to " + std::to_string(kMaxUserIdBytes) + " bytes");
       }
     } else if (key == "loginSeconds") {
       if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 3600) {
         script.loginSeconds = value.get<double>();
       } else {
-        Problem(problems, "\"loginSeconds\" must be a number of seconds from 0 to 3600");
+        SocialProblem(problems, "\"loginSeconds\" must be a number of seconds from 0 to 3600");
       }
     } else if (key == "logins") {
       ReadOutcomes(value, key, script.logins, problems);
     } else if (key == "shares") {
       ReadOutcomes(value, key, script.shares, problems);
     } else {
-      Problem(problems, "unknown field");
+      SocialProblem(problems, "unknown field");
     }
   }
   return script;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kSheetName = "[_] SocialLoginSheet";
 constexpr int kSortingOrder = 1000;
-constexpr engine::Vector2 kPanel{460, 480};
+constexpr engine::Vector2 kLoginSheetPanel{460, 480};
 
 // Holds how an open sheet ends when a new login replaces it.
 class OpenSheet : public engine::Component {
@@ -39,7 +39,7 @@ void ShowSocialLoginSheet(std::function<void(SimulatedSocialScript::Outcome)> an
   engine::Image* shade = game::AddImage("Shade", at, "", {4000, 4000}, {0, 0});
   shade->color = engine::Color::FromHex(0x101820, 0.7f);
   shade->raycastTarget = true;
-  engine::Image* panel = game::AddImage("Panel", at, "", kPanel, {0, 0});
+  engine::Image* panel = game::AddImage("Panel", at, "", kLoginSheetPanel, {0, 0});
   panel->color = engine::Color::FromHex(0xf4f6fb);
   panel->cornerRadius = 24;
   engine::Text* title =

@@ -7,10 +7,10 @@ namespace {
 using backend::AwaitedTransfer;
 using backend::WebRequestRun;
 
-engine::Routine Request(std::shared_ptr<WebRequestRun> run);
+engine::Routine RequestOld(std::shared_ptr<WebRequestRun> run);
 
-void Start(const std::shared_ptr<WebRequestRun>& run) {
-  backend::RunAttempt(run, [run] { return Request(run); });
+void StartOld(const std::shared_ptr<WebRequestRun>& run) {
+  backend::RunAttempt(run, [run] { return RequestOld(run); });
 }
 
 engine::HttpRequest MakeRequest(const WebRequestRun& run) {
@@ -19,7 +19,7 @@ engine::HttpRequest MakeRequest(const WebRequestRun& run) {
   return request;
 }
 
-engine::Routine Request(std::shared_ptr<WebRequestRun> run) {
+engine::Routine RequestOld(std::shared_ptr<WebRequestRun> run) {
   run->tryCounter += 1;
   run->Log("Request data (" + std::to_string(run->tryCounter) + ")...");
   co_await engine::NextFrame{};
@@ -38,7 +38,7 @@ engine::Routine Request(std::shared_ptr<WebRequestRun> run) {
   } else {
     run->Log("ERR: " + response.error);
   }
-  engine::Routine end = backend::EndAttempt(run, std::move(body), [run] { Start(run); });
+  engine::Routine end = backend::EndAttempt(run, std::move(body), [run] { StartOld(run); });
   co_await std::move(end);
 }
 
@@ -52,5 +52,5 @@ NimboWebRequestOld::NimboWebRequestOld(std::string uri, OnSuccess onSuccess, OnF
           std::move(uri), std::move(onSuccess), std::move(onFail), maxTryCount, isWaitInternet, mono,
           backend::BasicCredentials{std::move(username), std::move(password)})) {
   run_->logPrefix = "NimboWebRequestOld: ";
-  Start(run_);
+  StartOld(run_);
 }

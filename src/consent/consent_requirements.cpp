@@ -12,7 +12,7 @@ namespace NimboUserConsent {
 
 namespace {
 
-void Log(const std::string& message) {
+void RequirementsLog(const std::string& message) {
   NimboLogger::Log("###ConsentRequirementsRequests: " + message);
 }
 
@@ -63,7 +63,7 @@ struct ConsentRequirements::Run : std::enable_shared_from_this<Run> {
   }
 
   void Done() {
-    Log(fmt::format("SET isGdpr={}  isCcpa={}", Word(IsGdpr), Word(IsCcpa)));
+    RequirementsLog(fmt::format("SET isGdpr={}  isCcpa={}", Word(IsGdpr), Word(IsCcpa)));
     if (_callback) _callback();
   }
 };

@@ -13,7 +13,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void Log(const std::string& message, bool isSensitive = false) {
+void GdprLog(const std::string& message, bool isSensitive = false) {
   NimboLogger::Log("###GDPR: " + message, isSensitive);
 }
 
@@ -76,7 +76,7 @@ void GDPRConsentProvider::AskGdprConsent(bool isGdprApplyable) {
     return;
   }
   if (isGDPRSaved()) return OnRecieveConsentFromPanel(isAdsEnabledLastTime(), isAnalyticsEnabledLastTime());
-  Log("Show GDPR Conset panel...");
+  GdprLog("Show GDPR Conset panel...");
   std::weak_ptr<bool> alive = alive_;
   auto apply = [this, alive](const std::string& text) {
     if (alive.lock()) ApplyTexts(text);
@@ -87,7 +87,7 @@ void GDPRConsentProvider::AskGdprConsent(bool isGdprApplyable) {
 
 void GDPRConsentProvider::ApplyTexts(const std::string& text) {
   if (text.empty()) {
-    Log("Applying default gdpr panel data...");
+    GdprLog("Applying default gdpr panel data...");
     _data = GdprData::Defaults();
   } else {
     std::string error;
@@ -120,7 +120,7 @@ void GDPRConsentProvider::ShowCppaPanel() {
 
 void GDPRConsentProvider::SetCPPAOptedOut(bool optedOut) {
   if (optedOut == IsCPPAOptedOut()) return;
-  Log(fmt::format("Set donotsell {}", optedOut), true);
+  GdprLog(fmt::format("Set donotsell {}", optedOut), true);
   StoreFlag(kDoNotSellKey, optedOut);
   OnConsentChanged.Raise();
 }
@@ -129,7 +129,7 @@ void GDPRConsentProvider::OnRecieveConsentFromPanel(bool isAds, bool isAnalytics
   submitUserConsentAnalytics(isAnalytics, true);
   submitUserConsentAds(isAds, true);
   // The player's answers are about the player: a sensitive line.
-  Log(fmt::format("ads:{} analytics:{} page:{}", isAds, isAnalytics, _page), true);
+  GdprLog(fmt::format("ads:{} analytics:{} page:{}", isAds, isAnalytics, _page), true);
   // Analytics events go out only with analytics consent.
   if (!analytics_ || !isConsentAnalytics_) return;
   analytics_->LogEvent(kStatsEvent, {{"pageViewed", _page + 1},

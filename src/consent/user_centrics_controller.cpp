@@ -16,7 +16,7 @@ std::shared_ptr<ConsentPlatform>& NextPlatform() {
   return platform;
 }
 
-void Log(const std::string& message, bool isSensitive = false) {
+void UsercentricsLog(const std::string& message, bool isSensitive = false) {
   NimboLogger::Log("###UserConsent: [UCC] " + message, isSensitive);
 }
 
@@ -51,15 +51,15 @@ void UserCentricsController::AwakeSingleton() {
 
 void UserCentricsController::InitializeController() {
   IsUpdated = false;
-  Log("Initialize: get isgdpr+isccpa");
+  UsercentricsLog("Initialize: get isgdpr+isccpa");
   if (ConsentRequirements::IsGdpr != true && ConsentRequirements::IsCcpa != true) return UpdateServices(true);
   StartPlatform();
 }
 
 void UserCentricsController::StartPlatform() {
-  if (!platform_) return Log("No consent platform");
+  if (!platform_) return UsercentricsLog("No consent platform");
   IsUpdated = false;
-  Log("Initialize...");
+  UsercentricsLog("Initialize...");
   platform_->SetRulesetId(RulesetIDAndroid);
   uint64_t attempt = ++attempt_;
   engine::Ref<UserCentricsController> self = this;
@@ -79,7 +79,7 @@ void UserCentricsController::StartPlatform() {
         ++self->attempt_;
         self->readyStatus = status;
         if (status.shouldCollectConsent && ConsentRequirements::IsGdpr == true) return self->ShowFirstLayer();
-        Log("No need show first layer: update services");
+        UsercentricsLog("No need show first layer: update services");
         self->UpdateServices(status.consents);
         self->Subscribe();
       },
@@ -88,7 +88,7 @@ void UserCentricsController::StartPlatform() {
 }
 
 void UserCentricsController::ShowFirstLayer() {
-  Log("ShowFirstLayer");
+  UsercentricsLog("ShowFirstLayer");
   if (!platform_) return;
   engine::Ref<UserCentricsController> self = this;
   platform_->ShowFirstLayer(FirstLayerLayout::Sheet, [self](const std::vector<ServiceConsent>& consents) {
@@ -121,7 +121,7 @@ void UserCentricsController::UpdateServices(const std::vector<ServiceConsent>& l
   _isConsentFirebase.reset();
   // Per-processor answers tell about the player: a sensitive line.
   for (const ServiceConsent& consent : list)
-    Log(consent.dataProcessor + " : " + (consent.status ? "True" : "False") + " : " + consent.templateId +
+    UsercentricsLog(consent.dataProcessor + " : " + (consent.status ? "True" : "False") + " : " + consent.templateId +
             (consent.isEssential ? " [E]" : ""),
         true);
   ServicesUpdated();
@@ -129,7 +129,7 @@ void UserCentricsController::UpdateServices(const std::vector<ServiceConsent>& l
 
 // The desktop, like Android, needs no tracking prompt, so this follows at once.
 void UserCentricsController::ServicesUpdated() {
-  Log("Services Updated - OK");
+  UsercentricsLog("Services Updated - OK");
   if (!IsUpdated) {
     IsUpdated = true;
     if (_onSet) _onSet();
@@ -142,7 +142,7 @@ std::optional<bool> UserCentricsController::ConsentOf(const std::string& name) {
   if (!Consents) return false;
   for (const ServiceConsent& consent : *Consents)
     if (consent.dataProcessor == name) return consent.status;
-  Log("Not found: " + name);
+  UsercentricsLog("Not found: " + name);
   return false;
 }
 
@@ -173,7 +173,7 @@ bool UserCentricsController::IsConsentAmazon() {
     if (consent.dataProcessor == "Amazon Mobile Ads") return consent.status;
   for (const ServiceConsent& consent : *Consents)
     if (Lower(consent.dataProcessor).find("amazon") != std::string::npos) return consent.status;
-  Log("Not found: Amazon Mobile Ads");
+  UsercentricsLog("Not found: Amazon Mobile Ads");
   return false;
 }
 
@@ -219,11 +219,11 @@ const DataProvider& UserCentricsController::GetDataProvider(const ServiceConsent
   std::string lower = Lower(consent.dataProcessor);
   for (const DataProvider& provider : dataProviders) {
     if (lower.find(provider.partname) != std::string::npos) {
-      Log("Warning: " + consent.dataProcessor);
+      UsercentricsLog("Warning: " + consent.dataProcessor);
       return provider;
     }
   }
-  Log((LooksLikeAds(lower) ? "Warning: " : "Not found ") + consent.dataProcessor);
+  UsercentricsLog((LooksLikeAds(lower) ? "Warning: " : "Not found ") + consent.dataProcessor);
   return defaultProviderAds;
 }
 
@@ -231,7 +231,7 @@ bool UserCentricsController::IsCPPAOptedOut() {
   if (!platform_ || !platform_->IsInitialized()) return false;
   std::optional<UsPrivacyData> data = platform_->GetUSPData();
   if (!data) return false;
-  Log("USP: " + data->uspString, true);
+  UsercentricsLog("USP: " + data->uspString, true);
   return data->optedOut;
 }
 

@@ -14,7 +14,7 @@ ConsentCollaborators& NextCollaborators() {
   return collaborators;
 }
 
-void Log(const std::string& message) {
+void ConsentLog(const std::string& message) {
   if (UserConsentSettings::i().IsLog) NimboLogger::Log("###UserConsent: " + message);
 }
 
@@ -52,12 +52,12 @@ void UserConsentController::OnDestroy() {
 }
 
 void UserConsentController::OnProviderConsentChanged() {
-  Log("Consent CHANGED");
+  ConsentLog("Consent CHANGED");
   if (collaborators_.mediation) {
     collaborators_.mediation->SetHasUserConsent(cp->IsConsentAds());
     collaborators_.mediation->SetDoNotSell(cp->IsCPPAOptedOut());
   }
-  Log(std::string("ATE flag: ") + Word(cp->GetAteFlagValue()));
+  ConsentLog(std::string("ATE flag: ") + Word(cp->GetAteFlagValue()));
   OnConsentChanged.Raise();
 }
 
@@ -68,7 +68,7 @@ void UserConsentController::ExecuteOnReady(std::function<void()> action) {
 
 std::string UserConsentController::GetConsentDataParamsUrl(bool isJointSymbolPrefix) {
   if (!IsConsentSet()) {
-    Log("CONSENT NOT SET - CAN'T GET PARAMETERS FOR URL");
+    ConsentLog("CONSENT NOT SET - CAN'T GET PARAMETERS FOR URL");
     return "";
   }
   std::string parameters = std::string("c_adv=") + Word(cp->IsConsentAds());
@@ -79,12 +79,12 @@ std::string UserConsentController::GetConsentDataParamsUrl(bool isJointSymbolPre
 }
 
 void UserConsentController::OnClickPrivacyButton() {
-  Log("CLICK Privacy Button");
+  ConsentLog("CLICK Privacy Button");
   if (cp) cp->OnClickPrivacyButton();
 }
 
 void UserConsentController::OnClickCPPAButton() {
-  Log("CLICK CPPA Button");
+  ConsentLog("CLICK CPPA Button");
   if (cp) cp->OnClickCPPAButton();
 }
 

@@ -18,7 +18,7 @@ struct Arrival {
   std::function<void()> deliver;
 };
 
-struct Registry {
+struct OutsideWorkRegistry {
   std::mutex lock;
   std::condition_variable finished;
   OutsideWork::Ticket nextTicket = 1;
@@ -33,13 +33,13 @@ struct Registry {
   void Count() { pending.store(inFlight.size() + arrived.size(), std::memory_order_release); }
 };
 
-Registry& Shared() {
-  static Registry registry;
+OutsideWorkRegistry& Shared() {
+  static OutsideWorkRegistry registry;
   return registry;
 }
 
 void Add(OutsideWork::Ticket ticket, std::function<void()> deliver, bool final) {
-  Registry& registry = Shared();
+  OutsideWorkRegistry& registry = Shared();
   {
     std::lock_guard<std::mutex> guard(registry.lock);
     if (ticket < registry.firstValidTicket) return;
@@ -69,7 +69,7 @@ void KeepLastProgress(std::vector<Arrival>& batch) {
 }  // namespace
 
 OutsideWork::Ticket OutsideWork::Begin() {
-  Registry& registry = Shared();
+  OutsideWorkRegistry& registry = Shared();
   std::lock_guard<std::mutex> guard(registry.lock);
   Ticket ticket = registry.nextTicket++;
   registry.inFlight.insert(ticket);
@@ -86,7 +86,7 @@ void OutsideWork::Finish(Ticket ticket, std::function<void()> deliver) {
 }
 
 size_t OutsideWork::InFlight() {
-  Registry& registry = Shared();
+  OutsideWorkRegistry& registry = Shared();
   std::lock_guard<std::mutex> guard(registry.lock);
   return registry.inFlight.size();
 }
@@ -96,7 +96,7 @@ bool OutsideWork::Pending() {
 }
 
 void OutsideWork::DeliverArrived(bool settle) {
-  Registry& registry = Shared();
+  OutsideWorkRegistry& registry = Shared();
   if (!Pending()) return;
   std::vector<Arrival> batch;
   {
@@ -115,7 +115,7 @@ void OutsideWork::DeliverArrived(bool settle) {
 }
 
 void OutsideWork::DropAll() {
-  Registry& registry = Shared();
+  OutsideWorkRegistry& registry = Shared();
   {
     std::lock_guard<std::mutex> guard(registry.lock);
     registry.firstValidTicket = registry.nextTicket;

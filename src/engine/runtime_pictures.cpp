@@ -15,14 +15,14 @@ PictureDecoder& Decoder() {
 }
 
 // Main thread only, like the drawing that reads it.
-struct Registry {
+struct PictureRegistry {
   std::map<std::string, std::string, std::less<>> bytesByName;
   std::map<std::string, std::string, std::less<>> nameByStem;
   int next = 1;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+PictureRegistry& TheRegistry() {
+  static PictureRegistry registry;
   return registry;
 }
 
@@ -40,7 +40,7 @@ std::optional<PictureSize> DecodePicture(std::string_view bytes) {
 }
 
 std::string RegisterRuntimePicture(std::string_view stem, std::string bytes) {
-  Registry& registry = TheRegistry();
+  PictureRegistry& registry = TheRegistry();
   std::string name = std::string(kPrefix) + std::string(stem) + "/" + std::to_string(registry.next++);
   if (auto old = registry.nameByStem.find(stem); old != registry.nameByStem.end()) {
     registry.bytesByName.erase(old->second);
@@ -53,7 +53,7 @@ std::string RegisterRuntimePicture(std::string_view stem, std::string bytes) {
 }
 
 const std::string* RuntimePictureBytes(std::string_view name) {
-  const Registry& registry = TheRegistry();
+  const PictureRegistry& registry = TheRegistry();
   auto it = registry.bytesByName.find(name);
   return it == registry.bytesByName.end() ? nullptr : &it->second;
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "game/level_json_values.h"
 #include "game/text_values.h"
 
 namespace game {
@@ -116,10 +117,6 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
 std::string FloatText(float value) {
   std::array<char, 32> buffer{};
   auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -140,7 +137,7 @@ void Configure::Reset() {
 bool Configure::SetByName(std::string_view field, std::string_view value, std::string* error) {
   const NamedField* found = FindField(field);
   if (!found) {
-    SetError(error, "unknown configuration field " + Quoted(field));
+    SetError(error, "unknown configuration field " + level_json::Quoted(field));
     return false;
   }
   std::string problem;
@@ -175,7 +172,7 @@ bool Configure::SetByName(std::string_view field, std::string_view value, std::s
       },
       found->member);
   if (!problem.empty()) {
-    SetError(error, "configuration field " + Quoted(field) + " " + problem + ", got " + Quoted(value));
+    SetError(error, "configuration field " + level_json::Quoted(field) + " " + problem + ", got " + level_json::Quoted(value));
     return false;
   }
   return true;

@@ -22,7 +22,7 @@ using game::BOOSTER_TYPE;
 
 constexpr engine::Vector2 kBoosterPanel{480, 620};
 constexpr engine::Vector2 kShopPanel{420, 360};
-constexpr engine::Vector2 kWideButton{300, 72};
+constexpr engine::Vector2 kBoosterWideButton{300, 72};
 constexpr float kPackageX = 112;
 constexpr engine::Color kIconBackdrop = engine::Color::FromHex(0xfff8ec, 0.9f);
 
@@ -106,7 +106,7 @@ engine::GameObject* BuildBoosterPopup(const std::string& name, BOOSTER_TYPE boos
     popup->ButtonClickAudio();
     popup->RewardedClick();
   });
-  Widen(*video, kWideButton);
+  Widen(*video, kBoosterWideButton);
   if (engine::Text* label = LabelOf(*video)) label->fontSize = 26;
   AddCloseButton(panel, kBoosterPanel, [popup] { popup->CloseButtonClick(); });
   return root;

@@ -22,7 +22,7 @@ constexpr Vector2 kLosePanel{480, 640};
 constexpr Vector2 kStarSize{96, 96};
 constexpr float kStarsY = 168;
 constexpr Vector2 kStarPositions[] = {{-112, kStarsY - 14}, {0, kStarsY + 6}, {112, kStarsY - 14}};
-constexpr Vector2 kWideButton{320, 76};
+constexpr Vector2 kEndPopupWideButton{320, 76};
 
 engine::Ref<engine::Image> Star(engine::Transform& parent, int index) {
   Vector2 at = kStarPositions[index];
@@ -101,7 +101,7 @@ engine::GameObject* BuildLosePopup(engine::Transform* parent) {
   lose->offers = offers;
   engine::Transform& offered = offers->transform();
   engine::Button* keep = AddButton("KeepButton", offered, PlayerText("txt_plus_five_moves"), {0, 54},
-                                   kWideButton, kOrangeButton, [lose] { lose->KeepButtonClick(); });
+                                   kEndPopupWideButton, kOrangeButton, [lose] { lose->KeepButtonClick(); });
   keep->spendsMoney = true;
   if (engine::Text* label = LabelOf(*keep)) {
     label->transform().localPosition.x = -50;
@@ -111,7 +111,7 @@ engine::GameObject* BuildLosePopup(engine::Transform* parent) {
   lose->_textsCost.push_back(lose->keepCost);
 
   engine::Button* video =
-      AddButton("VideoButton", offered, PlayerText("txt_plus_five_moves"), {0, -34}, kWideButton, kBlueButton,
+      AddButton("VideoButton", offered, PlayerText("txt_plus_five_moves"), {0, -34}, kEndPopupWideButton, kBlueButton,
                 [lose] { lose->KeepButtonClickRewarded(false); });
   if (engine::Text* label = LabelOf(*video)) {
     label->transform().localPosition.x = 30;
@@ -122,7 +122,7 @@ engine::GameObject* BuildLosePopup(engine::Transform* parent) {
   lose->_imageRewardedBtn = video->gameObject()->GetComponent<engine::Image>();
 
   engine::Button* skip = AddButton("SkipButton", offered, PlayerText("txt_skip_level"), {0, -122},
-                                   kWideButton, kPinkButton, [lose] { lose->SkipButtonClick(); });
+                                   kEndPopupWideButton, kPinkButton, [lose] { lose->SkipButtonClick(); });
   skip->spendsMoney = true;
   if (engine::Text* label = LabelOf(*skip)) {
     label->transform().localPosition.x = -50;
@@ -143,7 +143,7 @@ engine::GameObject* BuildLosePopup(engine::Transform* parent) {
   AddLabel("Question", asking, PlayerText("txt_no_video"), 26, {0, 118})->size = {380, 80};
   lose->coinTextAsk = AddCoins(asking, {0, 50});
   engine::Button* askKeep = AddButton("AskKeepButton", asking, PlayerText("txt_keep_playing"), {0, -26},
-                                      kWideButton, kOrangeButton, [lose] { lose->KeepButtonClick(); });
+                                      kEndPopupWideButton, kOrangeButton, [lose] { lose->KeepButtonClick(); });
   askKeep->spendsMoney = true;
   if (engine::Text* label = LabelOf(*askKeep)) {
     label->transform().localPosition.x = -50;
@@ -151,7 +151,7 @@ engine::GameObject* BuildLosePopup(engine::Transform* parent) {
   }
   lose->_textsCost.push_back(AddPriceTag(*askKeep, 60));
   engine::Button* retry =
-      AddButton("RetryVideoButton", asking, PlayerText("txt_retry_video"), {0, -116}, kWideButton,
+      AddButton("RetryVideoButton", asking, PlayerText("txt_retry_video"), {0, -116}, kEndPopupWideButton,
                 kBlueButton, [lose] { lose->KeepButtonClickRewarded(true); });
   AddPicture("Video", retry->transform(), "Pictures/UI/Video", {52, 40}, {-110, 2});
   lose->_buttonRetyVideo = retry->gameObject();

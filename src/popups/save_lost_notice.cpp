@@ -13,10 +13,10 @@ namespace popups {
 
 namespace {
 
-constexpr engine::Vector2 kPanel{500, 320};
+constexpr engine::Vector2 kSaveLostPanel{500, 320};
 
 void Show(engine::Transform& canvas) {
-  engine::GameObject* root = PopupRoot(SaveLostNotice::kPopupName, &canvas, kPanel);
+  engine::GameObject* root = PopupRoot(SaveLostNotice::kPopupName, &canvas, kSaveLostPanel);
   auto* popup = root->AddComponent<Popup>();
   AddLabel("Title", root->transform(), PlayerText("txt_save_failed_title"), 40, {0, 110})->bold = true;
   AddLabel("Message", root->transform(), PlayerText("txt_save_failed"), 21, {0, 36});

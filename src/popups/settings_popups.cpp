@@ -20,7 +20,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 kPanel{440, 560};
+constexpr Vector2 kSettingsPanel{440, 560};
 constexpr Vector2 kWide{300, 76};
 // The pause button's place: the top left corner, beside the objective bar.
 constexpr Vector2 kPauseButtonAt{-240, 300};
@@ -29,7 +29,7 @@ constexpr Vector2 kPauseButtonSize{52, 52};
 }  // namespace
 
 engine::GameObject* BuildSettingsPopup(engine::Transform* parent) {
-  engine::GameObject* root = PopupRoot(kSettingsPopup, parent, kPanel);
+  engine::GameObject* root = PopupRoot(kSettingsPopup, parent, kSettingsPanel);
   engine::Transform& panel = root->transform();
   root->AddComponent<Popup>();
   auto* popup = root->AddComponent<UISettingsPopup>();
@@ -46,8 +46,8 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* parent) {
             [popup] { popup->Replay(); });
   AddButton("QuitButton", panel, PlayerText("txt_quit_level"), {0, -188}, kWide, kPinkButton,
             [popup] { popup->GoToMap(); });
-  AddSettingsExtras(panel, kPanel, {0, -252});
-  AddCloseButton(panel, kPanel, [popup] { popup->CloseButtonClick(); });
+  AddSettingsExtras(panel, kSettingsPanel, {0, -252});
+  AddCloseButton(panel, kSettingsPanel, [popup] { popup->CloseButtonClick(); });
   return root;
 }
 

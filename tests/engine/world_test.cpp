@@ -193,12 +193,12 @@ TEST(WorldErrors, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   struct Faulty : Component {
     void Update() override { throw std::runtime_error("bad update"); }
   };
-  struct Counter : Component {
+  struct HookCounter : Component {
     int updates = 0;
     void Update() override { ++updates; }
   };
   GameObject::Create("faulty")->AddComponent<Faulty>();
-  auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+  auto* counter = GameObject::Create("counter")->AddComponent<HookCounter>();
   world.StepFrames(3);
   EXPECT_EQ(counter->updates, 3);
   EXPECT_TRUE(capture.Contains("Error in Update of 'faulty': bad update"));

@@ -13,7 +13,7 @@ namespace {
 
 using game::testing::LevelJson;
 
-LevelLoader Loaded(const LevelJson& level) {
+LevelLoader LoadJson(const LevelJson& level) {
   LevelLoader loader;
   std::string error;
   EXPECT_TRUE(loader.LoadFromText(level.Text(), "test.json", &error)) << error;
@@ -26,7 +26,7 @@ TEST(LevelLoaderTest, ReadsSizeLayersAndPropertiesInBoardOrder) {
   level.Piece(7, ITEM_TYPE::CHOCOLATE_2_LAYER).Waffle(9, 3).Caged(10);
   level.Property("moves", 25).Property("target_2", "4,3").Property("score_1_star", "1200");
   level.Property("score_2_star", "2400").Property("score_3_star", "3600").Property("cake", "3");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
 
   EXPECT_EQ(loader.column, 4);
   EXPECT_EQ(loader.row, 3);
@@ -67,7 +67,7 @@ TEST(LevelLoaderTest, NumbersMayBeWrittenAsText) {
   level.Layer("item_layer")["data"][4] = std::to_string(LevelJson::Value(ITEM_TYPE::COOKIE_2));
   level.Property("collectible_generate_marker", "2,,0").Property("marshmallow_more_than_target", 2);
   level.Property("gingerbread_max_on_board", "").Property("collectible_max_on_board", " 3 ");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
   EXPECT_EQ(loader.column, 3);
   EXPECT_EQ(loader.itemLayerData[4], ITEM_TYPE::COOKIE_2);
   EXPECT_EQ(loader.collectibleGenerateMarkers, (std::vector<int32_t>{2, 0}));
@@ -79,7 +79,7 @@ TEST(LevelLoaderTest, NumbersMayBeWrittenAsText) {
 TEST(LevelLoaderTest, ColoursAndTheirWeights) {
   LevelJson level(3, 3);
   level.Property("cookies", "1,0,1,0,0,1").Property("cookies_weight", "5,9,2,9,9,1");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
   EXPECT_EQ(loader.usingCookies,
             (std::vector{ITEM_TYPE::COOKIE_1, ITEM_TYPE::COOKIE_3, ITEM_TYPE::COOKIE_6}));
   EXPECT_EQ(loader.usingColors, (std::vector<int32_t>{1, 3, 6}));
@@ -94,7 +94,7 @@ TEST(LevelLoaderTest, ColoursAndTheirWeights) {
 TEST(LevelLoaderTest, WeightedDrawPicksFromTheBagByTheEngineGenerator) {
   LevelJson level(3, 3);
   level.Property("cookies", "1,0,1,0,0,1").Property("cookies_weight", "5,9,2,9,9,1");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
   std::vector<ITEM_TYPE> bag;
   for (size_t k = 0; k < loader.usingCookies.size(); ++k) {
     bag.insert(bag.end(), static_cast<size_t>(loader.cookieWeight[k]), loader.usingCookies[k]);
@@ -116,7 +116,7 @@ TEST(LevelLoaderTest, DrawsRepeatForASeedAndSkipZeroWeights) {
   LevelJson level(3, 3);
   level.Property("cookies", "1,1,1,1,1,0").Property("cookies_weight", "3,0,-4,2,5,0");
   level.Property("gingerbread", "0,1,0,0,1,0").Property("gingerbread_weight", "0,2,0,0,0,0");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
   EXPECT_TRUE(loader.isColorSpawnable(2));  // enabled, though never drawn
 
   auto run = [&] {
@@ -183,7 +183,7 @@ TEST(LevelLoaderTest, CookieColourOfAKind) {
 TEST(LevelLoaderTest, TileNamesComeFromTheFileBeingLoaded) {
   LevelJson first(3, 3);
   first.Piece(4, ITEM_TYPE::COOKIE_5);
-  LevelLoader loader = Loaded(first);
+  LevelLoader loader = LoadJson(first);
   EXPECT_EQ(loader.itemLayerData[4], ITEM_TYPE::COOKIE_5);
 
   LevelJson second(3, 3);
@@ -197,7 +197,7 @@ TEST(LevelLoaderTest, TileNamesComeFromTheFileBeingLoaded) {
 TEST(LevelLoaderTest, AFailedLoadKeepsTheLevelBefore) {
   LevelJson good(3, 3);
   good.Property("moves", "17");
-  LevelLoader loader = Loaded(good);
+  LevelLoader loader = LoadJson(good);
   loader.level = 4;
 
   LevelJson bad(4, 4);
@@ -239,7 +239,7 @@ TEST(LevelLoaderTest, ClearKeepsTileNames) {
   level.Property("gingerbread", "1,0,0,0,0,0").Property("gingerbread_weight", "1,0,0,0,0,0");
   level.Property("gingerbread_max_on_board", "2").Property("collectible_collect_marker", "1");
   level.Property("collectible_max_on_board", "4").Property("marshmallow_more_than_target", "1");
-  LevelLoader loader = Loaded(level);
+  LevelLoader loader = LoadJson(level);
   loader.Clear();
   EXPECT_TRUE(loader.tileLayerData.empty() && loader.itemLayerData.empty() && loader.usingCookies.empty());
   EXPECT_TRUE(loader.usingGingerbreads.empty() && loader.collectibleCollectColumnMarkers.empty());

@@ -11,7 +11,7 @@ namespace {
 
 using backend_test::Outcome;
 
-constexpr const char* kPackage = "com.crumblix.game";
+constexpr const char* kSignedPackage = "com.crumblix.game";
 
 // The game's key and a devserver that has received it with the kit's credentials.
 class SignedReportsServerTest : public backend_test::BackendTest {
@@ -19,7 +19,7 @@ class SignedReportsServerTest : public backend_test::BackendTest {
   void SetUp() override {
     StartServer();
     ASSERT_TRUE(StepUntil([&] { return encryption_.isInitializedKey(); }));
-    encryption_.SendHandshake(server_->url() + "/post/game-key", kPackage, ids_);
+    encryption_.SendHandshake(server_->url() + "/post/game-key", kSignedPackage, ids_);
     ASSERT_EQ(encryption_.handshakeStatus(), identity::HandshakeStatus::IN_PROGRESS);
     ASSERT_TRUE(
         StepUntil([&] { return encryption_.handshakeStatus() != identity::HandshakeStatus::IN_PROGRESS; }));
@@ -27,7 +27,7 @@ class SignedReportsServerTest : public backend_test::BackendTest {
   }
 
   std::string SignedReportUrl(int score) {
-    identity::ReportContext context{kPackage, "1.0.0", ids_, 1767000000, "&c_adv=true"};
+    identity::ReportContext context{kSignedPackage, "1.0.0", ids_, 1767000000, "&c_adv=true"};
     identity::ScoreReport report{score, std::nullopt, true, {}};
     return server_->url() + "/webhooks/game-score?" +
            encryption_.SignedQuery(identity::BuildReportQuery(context, report));
@@ -88,7 +88,7 @@ TEST_F(SignedReportsServerTest, HandshakeWithoutCredentialsIsRefused) {
   Outcome outcome;
   std::string url =
       server_->url() + "/post/game-key?" +
-      identity::BuildHandshakeQuery(kPackage, {"", "someone", ""}, encryption_.EncodedPublicUrlFriendly());
+      identity::BuildHandshakeQuery(kSignedPackage, {"", "someone", ""}, encryption_.EncodedPublicUrlFriendly());
   nlohmann::json logged = Send(url, outcome);
   EXPECT_EQ(logged["status"], 401);
   EXPECT_EQ(outcome.failures, 1);

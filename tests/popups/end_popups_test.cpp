@@ -22,7 +22,7 @@ namespace game::testing {
 namespace {
 
 // A video source that the test makes ready, and that rewards (or not) when a video ends.
-class ScriptedVideos : public popups::RewardedVideoSource {
+class EndPopupVideos : public popups::RewardedVideoSource {
  public:
   bool ready = true;
   bool rewards = true;
@@ -108,7 +108,7 @@ class EndPopupsTest : public TurnTest {
   }
   int32_t Coins() { return TheGameData().GetPlayerCoin(); }
 
-  std::shared_ptr<ScriptedVideos> videos_ = std::make_shared<ScriptedVideos>();
+  std::shared_ptr<EndPopupVideos> videos_ = std::make_shared<EndPopupVideos>();
 };
 
 TEST_F(EndPopupsTest, TheWinPopupShowsTheEarnedStarsOneByOneGivesTheLifeBackAndLeadsToTheMap) {

@@ -106,9 +106,9 @@ ordered_json BoardStateJson(const game::Board& board, const game::LevelLoader& l
 }
 
 ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
-  using Kind = game::BoardEvent::Kind;
+  using EventKind = game::BoardEvent::Kind;
   switch (event.kind) {
-    case Kind::Swap: {
+    case EventKind::Swap: {
       ordered_json swap = {{"event", "swap"},
                            {"frame", frame},
                            {"from", Cell(event.i, event.j)},
@@ -120,7 +120,7 @@ ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
       if (!event.why.empty()) swap["by"] = event.why;  // a booster's exchange, not a move
       return swap;
     }
-    case Kind::Destroy: {
+    case EventKind::Destroy: {
       std::string_view kind = event.cage != game::CAGE_TYPE::NONE ? ToName(event.cage) : ToName(event.item);
       return {{"event", "destroy"},
               {"frame", frame},
@@ -128,32 +128,32 @@ ordered_json BoardEventJson(const game::BoardEvent& event, int64_t frame) {
               {"kind", kind},
               {"cause", event.why}};
     }
-    case Kind::Create:
+    case EventKind::Create:
       return {{"event", "create"},
               {"frame", frame},
               {"cell", Cell(event.i, event.j)},
               {"kind", ToName(event.item)},
               {"why", event.why}};
-    case Kind::Collect:
+    case EventKind::Collect:
       return {{"event", "collect"},
               {"frame", frame},
               {"cell", Cell(event.i, event.j)},
               {"slot", event.slot},
               {"type", ToName(event.target)},
               {"left", event.value}};
-    case Kind::Score:
+    case EventKind::Score:
       return {{"event", "score"}, {"frame", frame}, {"score", event.value}, {"delta", event.delta}};
-    case Kind::State:
+    case EventKind::State:
       return {{"event", "state"}, {"frame", frame}, {"state", ToName(event.state)}};
-    case Kind::Blast: {
+    case EventKind::Blast: {
       ordered_json hit = ordered_json::array();
       for (const auto& [i, j] : event.cells) hit.push_back(Cell(i, j));
       return {{"event", "blast"},           {"frame", frame},    {"cell", Cell(event.i, event.j)},
               {"item", ToName(event.item)}, {"kind", event.why}, {"cells", std::move(hit)}};
     }
-    case Kind::Reshuffle:
+    case EventKind::Reshuffle:
       return {{"event", "reshuffle"}, {"frame", frame}, {"passes", event.value}, {"how", event.why}};
-    case Kind::Hint:
+    case EventKind::Hint:
       return {{"event", "hint"}, {"frame", frame}};
   }
   return nullptr;

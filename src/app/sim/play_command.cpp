@@ -26,7 +26,7 @@ namespace app {
 
 namespace {
 
-int Refuse(const std::string& problem, int code = kExitBadArguments) {
+int RefusePlay(const std::string& problem, int code = kExitBadArguments) {
   std::fprintf(stderr, "crumblix-sim play: %s\n", problem.c_str());
   return code;
 }
@@ -61,22 +61,22 @@ int PlayCommand::Run(const SimHost& /*host*/) {
     return Play();
   } catch (const std::exception& error) {
     // Caught here so that the temporary data folder is still removed on the way out.
-    return Refuse(error.what(), kExitFailure);
+    return RefusePlay(error.what(), kExitFailure);
   }
 }
 
 std::optional<int> PlayCommand::Prepare() {
-  if (!level_ && !levelFile_) return Refuse("give --level N or --level-file PATH");
+  if (!level_ && !levelFile_) return RefusePlay("give --level N or --level-file PATH");
   game::Configure::instance().Reset();
-  if (auto problem = ApplySettings(settings_, game::Configure::instance())) return Refuse(*problem);
+  if (auto problem = ApplySettings(settings_, game::Configure::instance())) return RefusePlay(*problem);
   if (services_) {
-    if (auto problem = UseServicesScript(*services_)) return Refuse(*problem);
+    if (auto problem = UseServicesScript(*services_)) return RefusePlay(*problem);
   }
-  if (auto problem = ParseStartBoosters(beginNames_, beginBoosters_)) return Refuse(*problem);
+  if (auto problem = ParseStartBoosters(beginNames_, beginBoosters_)) return RefusePlay(*problem);
   game::LevelLoader& loader = game::LevelLoader::instance();
   loader.SetRemote(RemoteLevelSwitches());
   chosen_ = {.number = level_.value_or(SimLevel::kUntutoredLevel), .file = levelFile_};
-  if (auto problem = chosen_.Load()) return Refuse(*problem);
+  if (auto problem = chosen_.Load()) return RefusePlay(*problem);
   loader.OnSceneLoaded(kPlayScene);  // as the scene manager tells it in the window
   return LoadScript();
 }
@@ -84,13 +84,13 @@ std::optional<int> PlayCommand::Prepare() {
 std::optional<int> PlayCommand::LoadScript() {
   std::string scriptName = ScriptName(script_);
   std::optional<std::string> text = ReadScriptText(script_);
-  if (!text) return Refuse(scriptName + ": cannot be read");
+  if (!text) return RefusePlay(scriptName + ": cannot be read");
   std::istringstream input(*text);
   std::string problem;
   auto script = ParsePlayScript(input, &problem);
-  if (!script) return Refuse(scriptName + ": " + problem);
+  if (!script) return RefusePlay(scriptName + ": " + problem);
   if (auto bad = CheckPlayScript(*script, game::LevelLoader::instance()))
-    return Refuse(scriptName + ": " + *bad);
+    return RefusePlay(scriptName + ": " + *bad);
   operations_ = std::move(*script);
   return std::nullopt;
 }
@@ -99,7 +99,7 @@ int PlayCommand::Play() {
   if (auto refused = Prepare()) return *refused;
   TemporaryDataFolder temporary;
   if (dataDir_ == nullptr || dataDir_->count() == 0) {
-    if (auto problem = temporary.Create()) return Refuse(*problem, kExitFailure);
+    if (auto problem = temporary.Create()) return RefusePlay(*problem, kExitFailure);
   }
   engine::PlayerPrefs::LoadFrom(engine::DataFolder::Path());
   StartLocalization(LanguageUse::Choose);
@@ -111,7 +111,7 @@ int PlayCommand::Play() {
   ChooseStartBoosters(session, beginBoosters_, stderr);
   bool rested = session.Open(kRestGuardSeconds);
   const std::string& generationError = session.board().generationError();
-  if (!generationError.empty()) return Refuse(chosen_.NameInBoardError(generationError));
+  if (!generationError.empty()) return RefusePlay(chosen_.NameInBoardError(generationError));
 
   ScriptContext context{.level = chosen_.number, .seed = seed_, .out = stdout, .err = stderr};
   bool hung = !rested || !RunPlayScript(session, operations_, context);
@@ -120,7 +120,7 @@ int PlayCommand::Play() {
   engine::PlayerPrefs::Save();
   WriteState(session, context, session.Status(hung), true);
   if (hung) return kExitHung;
-  if (engine::files::FailedWrites() > 0) return Refuse("the player's data could not be saved", kExitSaveLost);
+  if (engine::files::FailedWrites() > 0) return RefusePlay("the player's data could not be saved", kExitSaveLost);
   return kExitOk;
 }
 

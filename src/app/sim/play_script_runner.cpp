@@ -21,13 +21,13 @@ namespace app {
 
 namespace {
 
-using Kind = PlayOperation::Kind;
+using PlayKind = PlayOperation::Kind;
 
 std::optional<std::string> CheckOperation(const PlayOperation& op, const game::LevelLoader& level) {
-  bool cellOp = op.kind == Kind::Swap || op.kind == Kind::Put;
+  bool cellOp = op.kind == PlayKind::Swap || op.kind == PlayKind::Put;
   if (cellOp && (op.i < 0 || op.j < 0 || op.i >= level.row || op.j >= level.column))
     return fmt::format("cell [{}, {}] is not on the {} x {} board", op.i, op.j, level.row, level.column);
-  if (op.kind == Kind::Put) {
+  if (op.kind == PlayKind::Put) {
     if (!game::ItemTypeFromName(op.item)) return fmt::format("unknown item \"{}\"", op.item);
     auto order = static_cast<size_t>(op.i * level.column + op.j);
     game::TILE_TYPE tile =
@@ -35,7 +35,7 @@ std::optional<std::string> CheckOperation(const PlayOperation& op, const game::L
     if (tile != game::TILE_TYPE::LIGHT_TILE && tile != game::TILE_TYPE::DARD_TILE)
       return fmt::format("cell [{}, {}] cannot hold a piece (its tile is {})", op.i, op.j, ToName(tile));
   }
-  if (op.kind == Kind::Booster && !game::BoosterTypeFromName(op.booster))
+  if (op.kind == PlayKind::Booster && !game::BoosterTypeFromName(op.booster))
     return fmt::format("unknown booster \"{}\"", op.booster);
   return std::nullopt;
 }
@@ -144,28 +144,28 @@ bool UseBooster(PlaySession& session, const PlayOperation& op, const ScriptConte
 // Runs one operation after the board has come to rest; false when it then never rests again.
 bool RunOperation(PlaySession& session, const PlayOperation& op, const ScriptContext& context) {
   switch (op.kind) {
-    case Kind::Swap:
+    case PlayKind::Swap:
       if (std::string refusal = TutorialRefusal(session.board(), op); !refusal.empty())
         Refuse(session, op, context, "swap", refusal);
       game::QueueSwap(session.board(), op.i, op.j, *game::SwapDirectionFromName(op.direction));
       return session.SettleAfterInput(kRestGuardSeconds);
-    case Kind::Drag:
+    case PlayKind::Drag:
       game::QueueDrag({op.fromX, op.fromY, 0}, {op.toX, op.toY, 0});
       return session.SettleAfterInput(kRestGuardSeconds);
-    case Kind::Idle:
+    case PlayKind::Idle:
       session.Idle(op.seconds);
       return session.WaitForRest(kRestGuardSeconds);
-    case Kind::Put:
+    case PlayKind::Put:
       Put(session.board(), op);
       return true;
-    case Kind::Dump:
+    case PlayKind::Dump:
       WriteState(session, context, session.Status(false), false);
       return true;
-    case Kind::Booster:
+    case PlayKind::Booster:
       return UseBooster(session, op, context);
-    case Kind::Tutorial:
+    case PlayKind::Tutorial:
       return PressTutorial(session, op, context);
-    case Kind::Network:
+    case PlayKind::Network:
       engine::Network::SetScripted(op.online);
       session.Record({{"event", "network"}, {"frame", engine::Time::frameCount()}, {"online", op.online}});
       return true;

@@ -18,7 +18,7 @@ namespace app {
 
 namespace {
 
-int Refuse(const std::string& problem, int code = kExitFailure) {
+int RefuseProgress(const std::string& problem, int code = kExitFailure) {
   std::fprintf(stderr, "crumblix-sim progress: %s\n", problem.c_str());
   return code;
 }
@@ -27,7 +27,7 @@ int Refuse(const std::string& problem, int code = kExitFailure) {
 // (the next run of either starts from a new player's progress).
 int RefuseDamaged(const std::filesystem::path& file, const std::string& reason) {
   std::optional<std::filesystem::path> aside = engine::files::KeepAside(file);
-  return Refuse(
+  return RefuseProgress(
       fmt::format("{}: damaged ({}); {}", file.string(), reason,
                   aside ? fmt::format("kept it as '{}'", aside->string()) : "could not keep it aside"));
 }
@@ -82,11 +82,11 @@ int ProgressCommand::Run(const SimHost& /*host*/) {
   }
   if (!settings_.empty()) {
     for (const std::string& setting : settings_)
-      if (auto problem = ApplyCount(stored, setting)) return Refuse(*problem, kExitBadArguments);
+      if (auto problem = ApplyCount(stored, setting)) return RefuseProgress(*problem, kExitBadArguments);
     text = progress::WriteProgressJson(stored);
     std::filesystem::create_directories(engine::DataFolder::Path(), error);
     if (!engine::files::WriteFileAtomically(file, progress::NrbfStringFile::Encode(text)))
-      return Refuse(file.string() + ": cannot be written");
+      return RefuseProgress(file.string() + ": cannot be written");
   }
   // Printed as stored, so what a later run reads is exactly what is shown.
   std::printf("%s\n", text.c_str());

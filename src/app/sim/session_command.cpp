@@ -24,7 +24,7 @@ namespace app {
 
 namespace {
 
-int Refuse(const std::string& problem, int code = kExitBadArguments) {
+int RefuseSession(const std::string& problem, int code = kExitBadArguments) {
   std::fprintf(stderr, "crumblix-sim session: %s\n", problem.c_str());
   return code;
 }
@@ -119,24 +119,24 @@ void SessionCommand::Configure(CLI::App& command) {
 
 std::optional<int> SessionCommand::Prepare() {
   game::Configure::instance().Reset();
-  if (auto problem = ApplySettings(settings_, game::Configure::instance())) return Refuse(*problem);
+  if (auto problem = ApplySettings(settings_, game::Configure::instance())) return RefuseSession(*problem);
   if (services_) {
-    if (auto problem = UseServicesScript(*services_)) return Refuse(*problem);
+    if (auto problem = UseServicesScript(*services_)) return RefuseSession(*problem);
   }
   if (auto answer = SessionConsentAnswerFromName(consent_)) {
     SetSessionConsentAnswer(*answer);
   } else {
-    return Refuse("--consent must be accept-all, deny-all or ask, not \"" + consent_ + "\"");
+    return RefuseSession("--consent must be accept-all, deny-all or ask, not \"" + consent_ + "\"");
   }
   SetLaunchLink(launchLink_);
   if (!NimboKit::ParseDateTime(now_))
-    return Refuse("--now must read like \"2026-01-01 12:00:00\", not \"" + now_ + "\"");
+    return RefuseSession("--now must read like \"2026-01-01 12:00:00\", not \"" + now_ + "\"");
   std::optional<std::string> text = ReadScriptText(script_);
-  if (!text) return Refuse(ScriptName(script_) + ": cannot be read");
+  if (!text) return RefuseSession(ScriptName(script_) + ": cannot be read");
   std::istringstream input(*text);
   std::string problem;
   auto script = ParseSessionScript(input, &problem);
-  if (!script) return Refuse(ScriptName(script_) + ": " + problem);
+  if (!script) return RefuseSession(ScriptName(script_) + ": " + problem);
   operations_ = std::move(*script);
   return std::nullopt;
 }
@@ -146,11 +146,11 @@ int SessionCommand::Run(const SimHost& /*host*/) {
     if (auto refused = Prepare()) return *refused;
     TemporaryDataFolder temporary;
     if (dataDir_ == nullptr || dataDir_->count() == 0) {
-      if (auto problem = temporary.Create()) return Refuse(*problem, kExitFailure);
+      if (auto problem = temporary.Create()) return RefuseSession(*problem, kExitFailure);
     }
     return Play();
   } catch (const std::exception& error) {
-    return Refuse(error.what(), kExitFailure);
+    return RefuseSession(error.what(), kExitFailure);
   }
 }
 
@@ -160,11 +160,11 @@ int SessionCommand::Play() {
   int lostSaves = 0;
   while (true) {
     std::optional<SessionLifeEnd> end = RunInChild(start, operations_, from);
-    if (!end) return Refuse("a run of the game ended abnormally", kExitFailure);
+    if (!end) return RefuseSession("a run of the game ended abnormally", kExitFailure);
     lostSaves += end->lostSaves;
     if (end->how == SessionLifeEnd::How::Hung) return kExitHung;
     if (end->how == SessionLifeEnd::How::Done || end->how == SessionLifeEnd::How::Quit) {
-      if (lostSaves > 0) return Refuse("the player's data could not be saved", kExitSaveLost);
+      if (lostSaves > 0) return RefuseSession("the player's data could not be saved", kExitSaveLost);
       return kExitOk;
     }
     from = end->next;

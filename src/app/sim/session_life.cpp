@@ -42,7 +42,7 @@ namespace app {
 
 namespace {
 
-using Kind = SessionOperation::Kind;
+using SessionKind = SessionOperation::Kind;
 using nlohmann::ordered_json;
 
 // The game is idle once it has waited for the player this long: no input waiting, no tween that
@@ -71,12 +71,12 @@ class SessionLife {
     if (!Settle()) return Finish(end, SessionLifeEnd::How::Hung, script.size());
     for (size_t k = from; k < script.size(); ++k) {
       const SessionOperation& op = script[k];
-      if (op.kind == Kind::Restart || op.kind == Kind::Kill) {
-        Record({{"event", op.kind == Kind::Restart ? "restart" : "kill"}, {"after", op.seconds}});
-        if (op.kind == Kind::Restart) Quit();
+      if (op.kind == SessionKind::Restart || op.kind == SessionKind::Kill) {
+        Record({{"event", op.kind == SessionKind::Restart ? "restart" : "kill"}, {"after", op.seconds}});
+        if (op.kind == SessionKind::Restart) Quit();
         end.clock = clock_->UtcNow().AddSeconds(op.seconds);
         end.events = play_.events();
-        end.how = op.kind == Kind::Restart ? SessionLifeEnd::How::Restart : SessionLifeEnd::How::Kill;
+        end.how = op.kind == SessionKind::Restart ? SessionLifeEnd::How::Restart : SessionLifeEnd::How::Kill;
         end.next = k + 1;
         return end;
       }
@@ -146,21 +146,21 @@ class SessionLife {
 
   bool RunOperation(const SessionOperation& op) {
     switch (op.kind) {
-      case Kind::Tap:
+      case SessionKind::Tap:
         if (auto refusal = QueueSessionTap(op.object)) {
           Refuse(op, "tap", *refusal, {{"object", op.object}});
           return true;
         }
         Record({{"event", "tap"}, {"object", op.object}});
         return Settle();
-      case Kind::Wait:
+      case SessionKind::Wait:
         if (op.untilMoment) {
           PassUntil(engine::SecondsToTicks(op.seconds));
           return true;
         }
         Pass(op.seconds);
         return Settle();
-      case Kind::Away:
+      case SessionKind::Away:
         for (int time = 0; time < op.times; ++time) {
           if (time > 0) world_.Step();
           Record({{"event", "away"}, {"seconds", op.seconds}});
@@ -171,37 +171,37 @@ class SessionLife {
           world_.SendApplicationFocus(true);
         }
         return Settle();
-      case Kind::Back:
+      case SessionKind::Back:
         Record({{"event", "back"}});
         engine::Input::QueueBack();
         return Settle();
-      case Kind::Network:
+      case SessionKind::Network:
         engine::Network::SetScripted(op.online);
         Record({{"event", "network"}, {"online", op.online}});
         return true;
-      case Kind::Native:
+      case SessionKind::Native:
         if (auto refusal = AnswerNativePopup(op.nativeButton)) {
           Refuse(op, "native", *refusal, {{"button", op.nativeButton}});
           return true;
         }
         Record({{"event", "native"}, {"button", op.nativeButton}});
         return Settle();
-      case Kind::Ads:
+      case SessionKind::Ads:
         if (auto refusal = RequestSessionAd(op.ad)) {
           Refuse(op, "ads", *refusal, {{"show", op.ad.show}});
           return true;
         }
         Record({{"event", "ads"}, {"show", op.ad.show}, {"unit", op.ad.unit}});
         return Settle();
-      case Kind::Dump:
+      case SessionKind::Dump:
         Write("running", false);
         return true;
-      case Kind::Play:
+      case SessionKind::Play:
         return Play(op);
-      case Kind::Autoplay:
+      case SessionKind::Autoplay:
         return Autoplay(op);
-      case Kind::Restart:
-      case Kind::Kill:
+      case SessionKind::Restart:
+      case SessionKind::Kill:
         break;
     }
     return true;

@@ -37,20 +37,20 @@ SessionOperation ParseOperation(const json& object) {
   if (op == object.end() || !op->is_string()) throw std::runtime_error("\"op\" must be a text");
   std::string name = op->get<std::string>();
   SessionOperation operation;
-  using Kind = SessionOperation::Kind;
+  using OperationKind = SessionOperation::Kind;
   if (name == "tap") {
-    operation.kind = Kind::Tap;
+    operation.kind = OperationKind::Tap;
     auto it = object.find("object");
     if (it == object.end() || !it->is_string() || it->get<std::string>().empty())
       throw std::runtime_error("\"object\" must name an object (its scene path or name)");
     operation.object = it->get<std::string>();
   } else if (name == "wait" || name == "idle") {
-    operation.kind = Kind::Wait;
+    operation.kind = OperationKind::Wait;
     // "until": a moment of the run's game time, reached without settling afterwards.
     operation.untilMoment = object.contains("until");
     operation.seconds = ReadSeconds(object, operation.untilMoment ? "until" : "seconds");
   } else if (name == "away") {
-    operation.kind = Kind::Away;
+    operation.kind = OperationKind::Away;
     operation.seconds = ReadSeconds(object, "seconds");
     // "times": the player leaves again one frame after coming back, as a quick app switch does.
     if (auto it = object.find("times"); it != object.end()) {
@@ -59,31 +59,31 @@ SessionOperation ParseOperation(const json& object) {
       operation.times = static_cast<int>(it->get<int64_t>());
     }
   } else if (name == "restart" || name == "kill") {
-    operation.kind = name == "restart" ? Kind::Restart : Kind::Kill;
+    operation.kind = name == "restart" ? OperationKind::Restart : OperationKind::Kill;
     operation.seconds = object.contains("after") ? ReadSeconds(object, "after") : 0;
   } else if (name == "back") {
-    operation.kind = Kind::Back;
+    operation.kind = OperationKind::Back;
   } else if (name == "autoplay") {
-    operation.kind = Kind::Autoplay;
+    operation.kind = OperationKind::Autoplay;
     auto it = object.find("policy");
     operation.policy = it == object.end() ? "greedy" : it->is_string() ? it->get<std::string>() : "";
     if (operation.policy != "greedy" && operation.policy != "random")
       throw std::runtime_error("\"policy\" must be greedy or random");
   } else if (name == "native") {
-    operation.kind = Kind::Native;
+    operation.kind = OperationKind::Native;
     operation.nativeButton = ReadNativeAnswer(object);
   } else if (name == "ads") {
-    operation.kind = Kind::Ads;
+    operation.kind = OperationKind::Ads;
     operation.ad = ReadAdRequest(object);
   } else if (name == "dump") {
-    operation.kind = Kind::Dump;
+    operation.kind = OperationKind::Dump;
   } else if (name == "network") {
-    operation.kind = Kind::Network;
+    operation.kind = OperationKind::Network;
     operation.play = ParsePlayOperation(object);
     operation.online = operation.play.online;
   } else {
     try {
-      operation.kind = Kind::Play;
+      operation.kind = OperationKind::Play;
       operation.play = ParsePlayOperation(object);
     } catch (const std::exception& problem) {
       std::string what = problem.what();

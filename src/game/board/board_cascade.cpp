@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr float kPollSeconds = 0.1f;
+constexpr float kCascadePollSeconds = 0.1f;
 constexpr float kSettleSeconds = 0.2f;
 // Far beyond any real cascade; a level that keeps making lines forever (one colour only) stops
 // here instead of locking the board for good.
@@ -30,7 +30,7 @@ engine::Coroutine Board::FindMatches() {
 engine::Routine Board::PollWhile(std::function<bool()> busy) {
   while (busy()) {
     _lockSwap = true;
-    co_await engine::WaitForSeconds{kPollSeconds};
+    co_await engine::WaitForSeconds{kCascadePollSeconds};
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "game/board/board.h"
+#include "game/board/board_layers.h"
 #include "game/configure.h"
 #include "game/level_loader.h"
 
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float kCellSize = 0.96f;
 constexpr float kBoxOffset = 0.86f;
 // Recolouring converges in a few passes; a level that needs more can never be freed of lines.
 constexpr int32_t kMaxNoMatchPasses = 100;
@@ -45,19 +45,19 @@ std::string CellText(const Node* node) {
 }  // namespace
 
 float Board::NodeSize() {
-  return kCellSize;
+  return board_layers::kCellSize;
 }
 
 engine::Vector3 Board::CalculateFirstNodePosition() const {
-  return {-static_cast<float>(columns_ - 1) * kCellSize * 0.5f,
-          static_cast<float>(rows_ - 1) * kCellSize * 0.5f - 0.5f, 0};
+  return {-static_cast<float>(columns_ - 1) * board_layers::kCellSize * 0.5f,
+          static_cast<float>(rows_ - 1) * board_layers::kCellSize * 0.5f - 0.5f, 0};
 }
 
 engine::Vector3 Board::NodeLocalPosition(int32_t i, int32_t j) {
   const engine::Vector3& f = firstNodePosition;
   if (f.x * f.x + f.y * f.y + f.z * f.z < 1e-10f) firstNodePosition = CalculateFirstNodePosition();
-  return {firstNodePosition.x + kCellSize * static_cast<float>(j),
-          firstNodePosition.y - kCellSize * static_cast<float>(i), 0};
+  return {firstNodePosition.x + board_layers::kCellSize * static_cast<float>(j),
+          firstNodePosition.y - board_layers::kCellSize * static_cast<float>(i), 0};
 }
 
 engine::Vector3 Board::ColumnFirstItemPosition(int32_t i, int32_t j) const {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kSameColorStep = 0.1f;
 constexpr float kChangingStart = 0.5f;
-constexpr float kPollSeconds = 0.1f;
+constexpr float kClearingPollSeconds = 0.1f;
 
 }  // namespace
 
@@ -77,10 +77,10 @@ engine::Routine Board::StartDestroyChangingList(std::vector<engine::Ref<Item>> l
   co_await engine::WaitForSeconds{kChangingStart};
   for (engine::Ref<Item>& entry : list) {
     if (entry) entry->Destroy(false);
-    while (destroyingItems > 0) co_await engine::WaitForSeconds{kPollSeconds};
+    while (destroyingItems > 0) co_await engine::WaitForSeconds{kClearingPollSeconds};
     co_await engine::EndOfFrame{};
     Drop();
-    while (droppingItems > 0) co_await engine::WaitForSeconds{kPollSeconds};
+    while (droppingItems > 0) co_await engine::WaitForSeconds{kClearingPollSeconds};
     co_await engine::EndOfFrame{};
   }
   EndClearing();

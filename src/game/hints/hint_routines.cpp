@@ -18,12 +18,12 @@ namespace game {
 
 namespace {
 
-constexpr float kPollSeconds = 0.1f;
+constexpr float kHintPollSeconds = 0.1f;
 constexpr float kAfterShake = 1.5f;
 
 engine::Routine WaitForSwaps(Board& board) {
-  while (board.state != GAME_STATE::WAITING_USER_SWAP) co_await engine::WaitForSeconds{kPollSeconds};
-  while (board.lockSwap()) co_await engine::WaitForSeconds{kPollSeconds};
+  while (board.state != GAME_STATE::WAITING_USER_SWAP) co_await engine::WaitForSeconds{kHintPollSeconds};
+  while (board.lockSwap()) co_await engine::WaitForSeconds{kHintPollSeconds};
 }
 
 bool FindHint(Board& board) {

@@ -2,13 +2,9 @@
 
 #include <charconv>
 
-namespace NimboKit {
+#include "kit/prefs/number_text.h"
 
-namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-}  // namespace
+namespace NimboKit {
 
 BigInteger::BigInteger(int64_t value) : negative_(value < 0) {
   uint64_t magnitude = negative_ ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -16,8 +12,7 @@ BigInteger::BigInteger(int64_t value) : negative_(value < 0) {
 }
 
 std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text);
   BigInteger result;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     result.negative_ = text.front() == '-';

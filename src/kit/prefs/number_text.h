@@ -13,5 +13,7 @@ std::string FormatDouble(double value);
 // Any decimal or exponent notation (with "." as separator), optional blanks around and an
 // optional sign; none for anything else.
 std::optional<double> ParseDouble(std::string_view text);
+// The text without the blanks (spaces, tabs, line ends, form feeds) at either end.
+std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace NimboKit

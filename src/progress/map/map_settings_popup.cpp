@@ -13,12 +13,12 @@ namespace progress {
 
 namespace {
 
-constexpr engine::Vector2 kPanel{460, 600};
+constexpr engine::Vector2 kMapSettingsPanel{460, 600};
 
 }  // namespace
 
 engine::GameObject* BuildMapSettingsPopup(engine::Transform* parent) {
-  engine::GameObject* root = popups::PopupRoot(kMapSettingsPopup, parent, kPanel);
+  engine::GameObject* root = popups::PopupRoot(kMapSettingsPopup, parent, kMapSettingsPanel);
   engine::Transform& panel = root->transform();
   auto* popup = root->AddComponent<popups::Popup>();
   // Localizers keep the words in the language the row below picks, at once.
@@ -26,16 +26,16 @@ engine::GameObject* BuildMapSettingsPopup(engine::Transform* parent) {
                                   "txt_settings");
   popups::AddSoundAndMusicSwitches(*root, {0, 150});
   // The language row: the language by its own name, stepping on, and the list of all of them.
-  popups::AddLanguagePickers(panel, kPanel, {0, -2});
+  popups::AddLanguagePickers(panel, kMapSettingsPanel, {0, -2});
   // The privacy row: its buttons show only while their rules apply.
-  popups::AddSettingsExtras(panel, kPanel, {0, -130});
+  popups::AddSettingsExtras(panel, kMapSettingsPanel, {0, -130});
   engine::Button* ok = popups::AddButton("OkButton", panel, popups::PlayerText("txt_close"), {0, -226},
                                          {260, 76}, popups::kGreenButton, [popup] {
                                            popup->ButtonClickAudio();
                                            popup->Close();
                                          });
   if (engine::Text* label = popups::LabelOf(*ok)) NimboLocalization::LocalizeText(*label, "txt_close");
-  popups::AddCloseButton(panel, kPanel, [popup] {
+  popups::AddCloseButton(panel, kMapSettingsPanel, [popup] {
     popup->ButtonClickAudio();
     popup->Close();
   });

@@ -27,15 +27,15 @@ namespace progress {
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
+void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void Show(engine::Component* part, bool shown) {
+void SetShown(engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
 }
 
-MapScene* TheMap() {
+MapScene* CurrentMap() {
   engine::GameObject* object = engine::GameObject::Find("MapScene");
   return object ? object->GetComponent<MapScene>() : nullptr;
 }
@@ -99,9 +99,9 @@ void UILevelPopup::Start() {
     text->text = popups::PlayerText("txt_level", std::to_string(loader.level));
   configure.beginFiveMoves = configure.beginRainbow = configure.beginBombBreaker = false;
   int32_t stars = game::TheGameData().GetLevelStar(loader.level);
-  Show(star1.get(), stars > 0);
-  Show(star2.get(), stars > 1);
-  Show(star3.get(), stars > 2);
+  SetShown(star1.get(), stars > 0);
+  SetShown(star2.get(), stars > 1);
+  SetShown(star3.get(), stars > 2);
   if (engine::Image* picture = cake.get())
     picture->sprite = game::UITop::CakePicture(loader.cake >= 1 ? loader.cake : 1, 4);
   if (engine::Text* text = targetText.get()) text->text = ObjectivesText(loader);
@@ -119,27 +119,27 @@ void UILevelPopup::ShowSlot(int32_t slot) {
   if (!*parts.available) {
     if (number) {
       number->text = "0";
-      Show(number->transform().parent() ? number->transform().parent()->gameObject() : nullptr, false);
+      SetShown(number->transform().parent() ? number->transform().parent()->gameObject() : nullptr, false);
     }
-    Show(parts.add->get(), false);
-    Show(parts.tick->get(), false);
-    Show(parts.picture->get(), false);
-    Show(parts.locked->get(), true);
+    SetShown(parts.add->get(), false);
+    SetShown(parts.tick->get(), false);
+    SetShown(parts.picture->get(), false);
+    SetShown(parts.locked->get(), true);
     if (engine::Text* text = parts.lockedText->get())
       text->text = popups::PlayerText("txt_require", std::to_string(parts.unlockLevel));
     return;
   }
-  Show(parts.locked->get(), false);
-  Show(parts.picture->get(), true);
+  SetShown(parts.locked->get(), false);
+  SetShown(parts.picture->get(), true);
   bool selected = *parts.selected;
   if (number) {
     number->text = std::to_string(stock < 1 ? 0 : stock);
     // The stock's bubble gives way to the tick while the booster is chosen.
-    Show(number->transform().parent() ? number->transform().parent()->gameObject() : nullptr,
+    SetShown(number->transform().parent() ? number->transform().parent()->gameObject() : nullptr,
          stock >= 1 && !selected);
   }
-  Show(parts.add->get(), stock < 1);
-  Show(parts.tick->get(), selected);
+  SetShown(parts.add->get(), stock < 1);
+  SetShown(parts.tick->get(), selected);
 }
 
 void UILevelPopup::BeginBoosterClick(int32_t booster) {
@@ -173,7 +173,7 @@ void UILevelPopup::PlayButtonClick() {
   if (playing_) return;
   game::Configure& configure = game::Configure::instance();
   if (configure.life < 1) {
-    if (MapScene* map = TheMap()) map->LifeButtonClick();
+    if (MapScene* map = CurrentMap()) map->LifeButtonClick();
     return;
   }
   playing_ = true;

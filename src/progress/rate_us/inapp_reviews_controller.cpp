@@ -17,7 +17,7 @@ std::shared_ptr<InAppReviewService>& Current() {
   return service;
 }
 
-void Log(const std::string& line) {
+void ReviewsLog(const std::string& line) {
   NimboLogger::Log("inapprew " + line);  // the logger puts "###" before it
 }
 
@@ -39,21 +39,21 @@ InAppReviewService& InappReviewsController::service() {
 }
 
 void InappReviewsController::Show(std::function<void()> onLaunched) {
-  Log("SHOW...");
+  ReviewsLog("SHOW...");
   service().RequestReviewFlow([onLaunched = std::move(onLaunched)](std::optional<std::string> error) mutable {
     if (error) {
-      Log("ERR " + *error);
+      ReviewsLog("ERR " + *error);
       return;
     }
     service().LaunchReviewFlow([onLaunched = std::move(onLaunched)](bool isDone, bool isSuccessful,
                                                                     std::optional<std::string> launchError) {
       if (launchError) {
-        Log("ERR " + *launchError);
+        ReviewsLog("ERR " + *launchError);
         return;
       }
-      Log(std::string("operation isDone:") + (isDone ? "True" : "False") +
+      ReviewsLog(std::string("operation isDone:") + (isDone ? "True" : "False") +
           " isSuccessful:" + (isSuccessful ? "True" : "False"));
-      Log("Show DONE");
+      ReviewsLog("Show DONE");
       if (onLaunched) onLaunched();
     });
   });

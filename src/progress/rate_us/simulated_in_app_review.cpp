@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kLongestDelaySeconds = 60;
 
-void Log(const std::string& line) {
+void SimulatedReviewLog(const std::string& line) {
   NimboLogger::Log("InAppReview: " + line);
 }
 
@@ -59,7 +59,7 @@ void SimulatedInAppReview::RequestReviewFlow(std::function<void(std::optional<st
     outcomes_.pop_front();
   }
   bool fails = current_ == Outcome::Failed;
-  Log(fails ? "request failed" : "request granted");
+  SimulatedReviewLog(fails ? "request failed" : "request granted");
   Coroutines::ActionDelayed(
       [done = std::move(done), fails] {
         done(fails ? std::optional<std::string>("PLAY_STORE_NOT_FOUND") : std::nullopt);
@@ -71,7 +71,7 @@ void SimulatedInAppReview::LaunchReviewFlow(
     std::function<void(bool isDone, bool isSuccessful, std::optional<std::string> error)> done) {
   bool refused = current_ == Outcome::Refused;
   if (!refused) ++shown_;
-  Log(refused ? "launch refused" : "review shown");
+  SimulatedReviewLog(refused ? "launch refused" : "review shown");
   Coroutines::ActionDelayed(
       [done = std::move(done), refused] {
         if (refused) {

@@ -9,7 +9,7 @@
 namespace progress {
 
 namespace {
-constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
+constexpr int64_t kSpinWeekSeconds = 7 * 24 * 3600;
 }
 
 std::optional<engine::DateTime> LastFreeTurnTime() {
@@ -25,7 +25,7 @@ void EnsureLastFreeTurnTime(engine::DateTime now) {
   if (LastFreeTurnTime()) return;
   if (engine::PlayerPrefs::HasKey(LAST_FREE_TURN_TIME_NAME))
     NimboLogger::Log("FortuneWheel: the stored free-spin time cannot be read; a free spin is due");
-  StoreLastFreeTurnTime(now.AddSeconds(-static_cast<double>(kWeekSeconds)));
+  StoreLastFreeTurnTime(now.AddSeconds(-static_cast<double>(kSpinWeekSeconds)));
   engine::PlayerPrefs::Save();
 }
 

@@ -11,7 +11,7 @@
 namespace progress {
 
 namespace {
-constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
+constexpr int64_t kStandingWeekSeconds = 7 * 24 * 3600;
 }
 
 DailyRewardsStanding DailyRewardsNow() {
@@ -33,7 +33,7 @@ DailyRewardsStanding DailyRewardsNow() {
 
 LuckySpinStanding LuckySpinNow() {
   engine::DateTime now = engine::WallClock::Current().UtcNow();
-  engine::DateTime last = LastFreeTurnTime().value_or(now.AddSeconds(-static_cast<double>(kWeekSeconds)));
+  engine::DateTime last = LastFreeTurnTime().value_or(now.AddSeconds(-static_cast<double>(kStandingWeekSeconds)));
   LuckySpinStanding standing;
   standing.secondsLeft = SecondsUntil(NextFreeTurnTime(last, now, 24 * 3600), now);
   standing.freeSpinDue = standing.secondsLeft == 0;

@@ -14,7 +14,7 @@
 namespace game::testing {
 namespace {
 
-std::vector<std::string> Rows(int32_t rows, const std::string& row) {
+std::vector<std::string> RowsOf(int32_t rows, const std::string& row) {
   return std::vector<std::string>(rows, row);
 }
 
@@ -36,7 +36,7 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
 }
 
 TEST_F(BoardTest, NineByNineCellsSitOnTheGridAndNodesFollowBoardOrder) {
-  Board& board = StartBoard({Rows(9, "* * * * * * * * *")});
+  Board& board = StartBoard({RowsOf(9, "* * * * * * * * *")});
   ExpectNear(board.NodeLocalPosition(0, 0), {-3.84f, 3.34f, 0});
   ExpectNear(board.NodeLocalPosition(8, 8), {3.84f, -4.34f, 0});
   ExpectNear(board.NodeLocalPosition(4, 4), {0, -0.5f, 0});

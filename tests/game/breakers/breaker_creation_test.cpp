@@ -58,11 +58,11 @@ TEST_F(BreakerTest, AStandingSwapLeavesItsBreakerOnTheMovedPieceByTheGesture) {
 }
 
 // No blue or red: the painted blue cells are the only line on the board.
-const std::vector<std::string> kBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
+const std::vector<std::string> kCreationBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
 
 std::vector<std::string> UnderChocolate() {
   std::vector<std::string> rows = {"C C C C C"};
-  rows.insert(rows.end(), kBase.begin(), kBase.end());
+  rows.insert(rows.end(), kCreationBase.begin(), kCreationBase.end());
   return rows;
 }
 
@@ -107,7 +107,7 @@ TEST_F(BreakerTest, CascadeLinesLeaveTheirBreakerOnTheCellTheShapeChooses) {
   for (const CascadeCreation& c : cases) {
     SCOPED_TRACE(c.name);
     NewWorld();
-    Board& board = StartBreakerBoard({c.topRowIsGrid ? kBase : UnderChocolate()});
+    Board& board = StartBreakerBoard({c.topRowIsGrid ? kCreationBase : UnderChocolate()});
     for (const auto& [i, j] : c.painted) Paint(i, j, 1);
     board.FindMatches();
     ASSERT_TRUE(Quiet());

@@ -11,7 +11,7 @@ namespace game::testing {
 namespace {
 
 // Five by five, no blue and no red, so the specials put in make no line.
-const std::vector<std::string> kBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
+const std::vector<std::string> kCombinationBase = {"o p y g o", "y g o p y", "g o p y g", "p y g o p", "o p y g o"};
 const std::vector<std::string> kUnderNoCells = {"# # # # #", "o p y g o", "y g o p y",
                                                 "g o p y g", "p y g o p", "o p y g o"};
 
@@ -69,7 +69,7 @@ TEST_F(BreakerTest, TwoSwappedBreakersFireTogetherWithTheirCombinedArea) {
   for (const PairCase& c : cases) {
     SCOPED_TRACE(c.name);
     NewWorld();
-    Board& board = StartBreakerBoard({kBase});
+    Board& board = StartBreakerBoard({kCombinationBase});
     At(2, 1)->ChangeKindInPlace(c.dragged);
     At(2, 2)->ChangeKindInPlace(c.partner);
     QueueSwap(board, 2, 1, SWAP_DIRECTION::RIGHT);
@@ -138,7 +138,7 @@ TEST_F(BreakerTest, ARainbowWithABombTurnsThatColourIntoBombsThatGoOffOneByOne) 
 }
 
 TEST_F(BreakerTest, TwoRainbowsClearTheWholeBoardColumnByColumn) {
-  Board& board = StartBreakerBoard({kBase});
+  Board& board = StartBreakerBoard({kCombinationBase});
   int midgame = 0;
   board.hooks.requestInterstitial = [&](std::string_view unit) { midgame += unit == "midgame"; };
   At(2, 1)->ChangeToRainbow();

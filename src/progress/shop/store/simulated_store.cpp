@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Text(const json& object, const char* key) {
+std::string TextField(const json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -55,14 +55,14 @@ void SimulatedStore::LoadState() {
     state.reset();
   }
   if (state) {
-    privateKey_ = Text(*state, "privateKey");
-    publicKey_ = Text(*state, "publicKey");
+    privateKey_ = TextField(*state, "privateKey");
+    publicKey_ = TextField(*state, "publicKey");
     if (auto it = state->find("attempts"); it != state->end() && it->is_number_integer())
       attempts_ = std::max<int64_t>(0, it->get<int64_t>());
     if (auto it = state->find("unfinished"); it != state->end() && it->is_array())
       for (const json& item : *it)
         if (item.is_object())
-          unfinished_.push_back({Text(item, "productId"), Text(item, "transactionID"), Text(item, "receipt"),
+          unfinished_.push_back({TextField(item, "productId"), TextField(item, "transactionID"), TextField(item, "receipt"),
                                  Flag(item, "waiting"), Flag(item, "redeliverOnce")});
     if (auto it = state->find("subscriptions"); it != state->end() && it->is_object())
       for (const auto& [id, receipt] : it->items())
