@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "kit/services_script.h"
+
 namespace AdNetworks {
 
 namespace {
 
 void Problem(std::vector<std::string>* problems, const std::string& text) {
-  if (problems) problems->push_back(std::string(SimulatedAdsScript::kSection) + ": " + text);
+  NimboKit::AddSectionProblem(problems, SimulatedAdsScript::kSection, text);
 }
 
 void ReadSeconds(const nlohmann::json& value, const std::string& name, double& into,

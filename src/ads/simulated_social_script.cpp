@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "kit/services_script.h"
+
 namespace AdNetworks {
 
 namespace {
 
 void SocialProblem(std::vector<std::string>* problems, const std::string& text) {
-  if (problems) problems->push_back(std::string(SimulatedSocialScript::kSection) + ": " + text);
+  NimboKit::AddSectionProblem(problems, SimulatedSocialScript::kSection, text);
 }
 
 std::optional<SimulatedSocialScript::Outcome> OutcomeOf(const nlohmann::json& value) {
@@ -28,7 +30,8 @@ void ReadOutcomes(const nlohmann::json& value, const std::string& name,
     if (auto outcome = OutcomeOf(entry)) {
       into.push_back(*outcome);
     } else {
-      SocialProblem(problems, "\"" + name + "\" holds an entry that is not one of \"ok\", \"cancel\", \"fail\"");
+      SocialProblem(problems,
+                    "\"" + name + "\" holds an entry that is not one of \"ok\", \"cancel\", \"fail\"");
     }
   }
 }
@@ -51,7 +54,8 @@ SimulatedSocialScript SimulatedSocialScript::Read(const nlohmann::json& section,
           value.get<std::string>().size() <= kMaxUserIdBytes) {
         script.userId = value.get<std::string>();
       } else {
-        SocialProblem(problems, "\"userId\" must be a text of 1 to " + std::to_string(kMaxUserIdBytes) + " bytes");
+        SocialProblem(problems,
+                      "\"userId\" must be a text of 1 to " + std::to_string(kMaxUserIdBytes) + " bytes");
       }
     } else if (key == "loginSeconds") {
       if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 3600) {

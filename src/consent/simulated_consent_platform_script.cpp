@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/outside_json.h"
+#include "kit/services_script.h"
 
 namespace NimboUserConsent {
 
 namespace {
 
 void Problem(std::vector<std::string>* problems, const std::string& what) {
-  if (problems) problems->push_back(std::string(SimulatedConsentPlatformScript::kSection) + ": " + what);
+  NimboKit::AddSectionProblem(problems, SimulatedConsentPlatformScript::kSection, what);
 }
 
 std::vector<ServiceConsent> ReadProcessors(const nlohmann::json& list, std::vector<std::string>* problems) {

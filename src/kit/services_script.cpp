@@ -96,4 +96,9 @@ std::optional<std::string> ServicesScript::LoadCurrent(const std::filesystem::pa
   return std::nullopt;
 }
 
+void AddSectionProblem(std::vector<std::string>* problems, std::string_view section,
+                       const std::string& what) {
+  if (problems) problems->push_back(std::string(section) + ": " + what);
+}
+
 }  // namespace NimboKit

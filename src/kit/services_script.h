@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NimboKit {
 
@@ -42,5 +43,9 @@ class ServicesScript {
  private:
   nlohmann::json sections_ = nlohmann::json::object();
 };
+
+// Adds "<section>: <what>" to `problems` (which may be null): how every simulated service tells
+// what it refused in its section of the script.
+void AddSectionProblem(std::vector<std::string>* problems, std::string_view section, const std::string& what);
 
 }  // namespace NimboKit

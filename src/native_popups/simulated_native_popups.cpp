@@ -8,6 +8,7 @@
 #include "engine/outside_json.h"
 #include "kit/nimbo_logger.h"
 #include "kit/routines/coroutines.h"
+#include "kit/services_script.h"
 
 namespace native_popups {
 
@@ -44,9 +45,7 @@ const char* KindName(NativePopupRequest::Kind kind) {
 SimulatedNativePopups SimulatedNativePopups::FromSection(const nlohmann::json& section,
                                                          std::vector<std::string>* problems) {
   SimulatedNativePopups popups;
-  auto problem = [&](const std::string& what) {
-    if (problems) problems->push_back(std::string(kSection) + ": " + what);
-  };
+  auto problem = [&](const std::string& what) { NimboKit::AddSectionProblem(problems, kSection, what); };
   if (auto otherwise = section.find("otherwise"); otherwise != section.end()) {
     std::string value = otherwise->is_string() ? otherwise->get<std::string>() : "";
     if (value == "wait" || value == "first" || value == "dismiss") {

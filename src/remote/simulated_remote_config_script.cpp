@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/outside_json.h"
+#include "kit/services_script.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct SectionReader {
   std::vector<std::string>* problems;
 
   void Problem(const std::string& what) const {
-    if (problems) problems->push_back(std::string(SimulatedRemoteConfigScript::kSection) + ": " + what);
+    NimboKit::AddSectionProblem(problems, SimulatedRemoteConfigScript::kSection, what);
   }
 
   void Count(const char* name, int& field) const {

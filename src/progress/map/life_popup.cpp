@@ -17,11 +17,6 @@ namespace progress {
 
 namespace {
 
-MapScene* TheMap() {
-  engine::GameObject* object = engine::GameObject::Find("MapScene");
-  return object ? object->GetComponent<MapScene>() : nullptr;
-}
-
 void Show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -64,12 +59,12 @@ void LifePopup::RecoveryButtonClick() {
   ButtonClickAudio();
   GameData& data = game::TheGameData();
   if (data.GetPlayerCoin() < cost) {
-    if (MapScene* map = TheMap()) map->CoinButtonClick();
+    if (MapScene* map = MapScene::Current()) map->CoinButtonClick();
     return;
   }
   popups::PlayCue("CoinPayAudio");
   data.SavePlayerCoin(static_cast<int64_t>(data.GetPlayerCoin()) - cost);
-  if (MapScene* map = TheMap()) map->UpdateCoinAmountLabel();
+  if (MapScene* map = MapScene::Current()) map->UpdateCoinAmountLabel();
   engine::GameObject* bar = engine::GameObject::Find("LifeBar");
   if (Life* life = bar ? bar->GetComponent<Life>() : nullptr) {
     life->AddLife(game::Configure::instance().maxLife);

@@ -45,6 +45,11 @@ popups::Popup* TopPopup() {
 
 }  // namespace
 
+MapScene* MapScene::Current() {
+  engine::GameObject* object = engine::GameObject::Find("MapScene");
+  return object ? object->GetComponent<MapScene>() : nullptr;
+}
+
 std::string MapScene::StarTotalText() {
   GameData& data = game::TheGameData();
   int32_t opened = data.GetOpendedLevel();

@@ -52,6 +52,8 @@ class MapScene : public engine::Component {
 
   // The star label: the stars of levels 1 ... opened, a slash, three per level ("25/36").
   static std::string StarTotalText();
+  // The open map, or null outside the map scene.
+  static MapScene* Current();
 
   void Start() override;
   void Update() override;

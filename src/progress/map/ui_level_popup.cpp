@@ -35,11 +35,6 @@ void SetShown(engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
 }
 
-MapScene* CurrentMap() {
-  engine::GameObject* object = engine::GameObject::Find("MapScene");
-  return object ? object->GetComponent<MapScene>() : nullptr;
-}
-
 }  // namespace
 
 game::BOOSTER_TYPE UILevelPopup::SlotBooster(int32_t slot) {
@@ -136,7 +131,7 @@ void UILevelPopup::ShowSlot(int32_t slot) {
     number->text = std::to_string(stock < 1 ? 0 : stock);
     // The stock's bubble gives way to the tick while the booster is chosen.
     SetShown(number->transform().parent() ? number->transform().parent()->gameObject() : nullptr,
-         stock >= 1 && !selected);
+             stock >= 1 && !selected);
   }
   SetShown(parts.add->get(), stock < 1);
   SetShown(parts.tick->get(), selected);
@@ -173,7 +168,7 @@ void UILevelPopup::PlayButtonClick() {
   if (playing_) return;
   game::Configure& configure = game::Configure::instance();
   if (configure.life < 1) {
-    if (MapScene* map = CurrentMap()) map->LifeButtonClick();
+    if (MapScene* map = MapScene::Current()) map->LifeButtonClick();
     return;
   }
   playing_ = true;

@@ -5,6 +5,7 @@
 #include "engine/outside_json.h"
 #include "kit/nimbo_logger.h"
 #include "kit/routines/coroutines.h"
+#include "kit/services_script.h"
 
 namespace progress {
 
@@ -21,9 +22,7 @@ void SimulatedReviewLog(const std::string& line) {
 SimulatedInAppReview SimulatedInAppReview::FromSection(const nlohmann::json& section,
                                                        std::vector<std::string>* problems) {
   SimulatedInAppReview review;
-  auto problem = [&](const std::string& what) {
-    if (problems) problems->push_back(std::string(kSection) + ": " + what);
-  };
+  auto problem = [&](const std::string& what) { NimboKit::AddSectionProblem(problems, kSection, what); };
   if (auto delay = section.find("delaySeconds"); delay != section.end()) {
     if (delay->is_number() && delay->get<double>() >= 0 && delay->get<double>() <= kLongestDelaySeconds) {
       review.delaySeconds_ = delay->get<float>();
